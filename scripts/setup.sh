@@ -1,0 +1,51 @@
+# Shared by scripts/run and scripts/test: install the Debian packages that are missing and
+# configure and build a CMake tree. Sourced, not run.
+
+BULLS_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation2
+  xvfb xauth
+)
+
+bulls_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+bulls_missing_packages() {
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      printf '%s\n' "$pkg"
+    fi
+  done
+}
+
+bulls_install_packages() {
+  local missing
+  mapfile -t missing < <(bulls_missing_packages "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
+  echo "Installing the missing packages: ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
+  elif command -v sudo >/dev/null 2>&1 &&
+    sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+    sudo env DEBIAN_FRONTEND=noninteractive "${cmd[@]}"; then
+    :
+  else
+    echo "These Debian packages are missing and could not be installed (neither root nor sudo)." >&2
+    echo "Install them as root with:  apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+# bulls_build DIR [cmake options...]: configure once, then build what changed.
+bulls_build() {
+  local dir=$1
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$bulls_root" -B "$dir" -G Ninja "$@" || return 1
+  fi
+  cmake --build "$dir" -j "$(nproc)"
+}

@@ -1,0 +1,109 @@
+#include "texts.h"
+
+#include <QLocale>
+#include <QTime>
+#include <cmath>
+#include <utility>
+
+namespace bulls {
+
+std::int32_t ReadNumber(const QString& text, std::int32_t def) {
+  qsizetype i = 0;
+  const bool negative = text.startsWith(u'-');
+  if (negative) i = 1;
+  if (i == text.size()) return def;
+  std::int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return def;
+    value = value * 10 + (c - u'0');
+    if (value > std::int64_t{INT32_MAX} + 1) return def;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX || value < INT32_MIN) return def;
+  return static_cast<std::int32_t>(value);
+}
+
+QString CountText(std::int64_t n) { return QString::number(n); }
+
+QString NumberText(Number n) { return QString::fromStdString(FormatNumber(n)); }
+
+QString StyleText(Style style) {
+  const std::string_view name = StyleName(style);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+namespace {
+constexpr double kMsPerDay = 86400000.0;
+
+double RealTimeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / kMsPerDay; }
+
+Clock& CurrentClock() {
+  static Clock clock;
+  return clock;
+}
+}  // namespace
+
+void SetClock(Clock clock) { CurrentClock() = std::move(clock); }
+
+double TimeOfDayNow() {
+  const Clock& clock = CurrentClock();
+  return clock ? clock() : RealTimeOfDay();
+}
+
+double TimeOfDay(int h, int m, int s, int ms) {
+  return (((h * 60 + m) * 60 + s) * 1000 + ms) / kMsPerDay;
+}
+
+QString TimeText(double time_of_day) {
+  QString format = QLocale().timeFormat(QLocale::LongFormat);
+  // The long format carries the time zone ("t"); the game shows hours, minutes, seconds only.
+  format.remove(QStringLiteral(" t"));
+  format.remove(u't');
+  format = format.trimmed();
+  std::int64_t ms = std::llround(time_of_day * kMsPerDay);
+  ms %= static_cast<std::int64_t>(kMsPerDay);
+  if (ms < 0) ms += static_cast<std::int64_t>(kMsPerDay);
+  return QLocale().toString(QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)), format);
+}
+
+QString ElapsedText(double start, double end) {
+  double span = end - start;
+  if (span < 0) span += 1.0;
+  return TimeText(span);
+}
+
+QString FloatText(double value) {
+  QLocale locale;
+  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  return locale.toString(value, 'g', 15);
+}
+
+QString StampedLine(double time_of_day, const QString& text) {
+  return TimeText(time_of_day) + text;
+}
+
+QString ReportRule() { return QString(95, u'-'); }
+
+QStringList ReportOpening(Style style, double start) {
+  return {ReportRule(), StampedLine(start, QStringLiteral("- начало теста, стиль: ") + StyleText(style))};
+}
+
+QStringList ReportClosing(const StyleMeasurement& m, double start, double end, double now) {
+  QStringList lines;
+  lines << StampedLine(end, QStringLiteral("- тест закончен, тест длился: ") + ElapsedText(start, now));
+  lines << QStringLiteral("среднее кол-во вопросов на число: ") + FloatText(m.average);
+  const double repeats = m.repeats;
+  for (int n = 1; n <= 10; ++n) {
+    lines << QStringLiteral("за ") + CountText(n) + QStringLiteral(" вопросов угадано: ") +
+                 FloatText(m.games_by_questions[n] / repeats) + QStringLiteral(" чисел");
+  }
+  if (const std::int32_t longer = m.GamesOverTen(); longer > 0) {
+    lines << QStringLiteral("за 11 и более вопросов угадано: ") + FloatText(longer / repeats) +
+                 QStringLiteral(" чисел");
+  }
+  lines << ReportRule();
+  return lines;
+}
+
+}  // namespace bulls

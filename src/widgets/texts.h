@@ -1,0 +1,57 @@
+// The texts every page shares: reading a number from a field, the decimal text of a count, the
+// time of day and its text, the general floating-point form, and the lines of a test report.
+// Qt Core only, so that bulls-bench prints exactly what the "тест" page logs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+#include "engine.h"
+
+namespace bulls {
+
+// Optional minus sign and decimal digits; anything else, or a value beyond 32 bits, gives `def`.
+std::int32_t ReadNumber(const QString& text, std::int32_t def);
+
+QString CountText(std::int64_t n);
+
+// FormatNumber as a QString.
+QString NumberText(Number n);
+
+QString StyleText(Style style);
+
+// The local wall-clock time as a fraction of a day. Tests put in a clock of their own;
+// an empty function brings back the real one.
+using Clock = std::function<double()>;
+void SetClock(Clock clock);
+double TimeOfDayNow();
+
+// Makes a fraction of a day from hours, minutes, seconds (and milliseconds).
+double TimeOfDay(int h, int m, int s, int ms = 0);
+
+// Hours, minutes and seconds in the locale's long time format, without the time zone.
+QString TimeText(double time_of_day);
+
+// The time from `start` to `end`; a span across midnight is wrapped by one day.
+QString ElapsedText(double start, double end);
+
+// At most 15 significant digits, fixed notation, no trailing zeros, the locale's decimal
+// separator and no group separators.
+QString FloatText(double value);
+
+// A time-stamped log line: the time text followed at once by `text` (which begins with "- ").
+QString StampedLine(double time_of_day, const QString& text);
+
+QString ReportRule();  // 95 hyphens
+
+// The two lines a test run logs before it plays.
+QStringList ReportOpening(Style style, double start);
+
+// The lines a test run logs after it played: the end line, the average, the ten lines for 1 to
+// 10 questions, a line for longer games when there were any, and the closing rule.
+// `end` stamps the end line; `now` is read for the duration.
+QStringList ReportClosing(const StyleMeasurement& m, double start, double end, double now);
+
+}  // namespace bulls

@@ -1,0 +1,58 @@
+// Helpers the window tests share: catching modal error boxes, a settable clock, finding controls.
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+namespace uitest {
+
+// What a modal box showed before the catcher closed it.
+struct SeenBox {
+  QString caption;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+  int buttonCount = 0;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Polls for a modal message box while armed, records it and presses its OK (or only) button.
+// Polling finds nothing harmlessly, so a test that expects no box never hangs.
+class BoxCatcher : public QObject {
+  Q_OBJECT
+ public:
+  BoxCatcher();
+  ~BoxCatcher() override;
+  QList<SeenBox> boxes;
+  // Every box had the caption "ошибка", one OK button and no icon.
+  bool AllAreErrorBoxes() const;
+  QStringList Texts() const;
+  void Reset() { boxes.clear(); }
+
+ private:
+  void Poll();
+  QTimer timer_;
+};
+
+// Replaces the game clock for the lifetime of the object.
+class FixedClock {
+ public:
+  explicit FixedClock(int h = 14, int m = 5, int s = 9);
+  ~FixedClock();
+  void Set(int h, int m, int s, int ms = 0);
+  double now = 0.0;
+};
+
+QStringList LogLines(const QPlainTextEdit* memo);
+
+template <typename T>
+T* Find(QWidget* root, const char* name) {
+  return root->findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace uitest
