@@ -1,3 +1,96 @@
-#include "Unit1.h"
+// The page "Угадывает человек": the computer draws a secret, the user guesses it.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
-void TForm1::SetupChelPage() {}
+#include "Unit1.h"
+#include "errorbox.h"
+#include "gamelog.h"
+#include "texts.h"
+#include "ui_chel_page.h"
+
+void TForm1::SetupChelPage() {
+  Ui::ChelPage ui;
+  ui.setupUi(TabSheet2);
+
+  chel_game = ui.chel_game;
+  Label9 = ui.Label9;
+  Edit_chel_variant = ui.Edit_chel_variant;
+  Button_chel_nextshag = ui.Button_chel_nextshag;
+  Label10 = ui.Label10;
+  Label11 = ui.Label11;
+  Edit_chel_b = ui.Edit_chel_b;
+  Label12 = ui.Label12;
+  Edit_chel_k = ui.Edit_chel_k;
+  Button_chel_newgame = ui.Button_chel_newgame;
+  Button_chel_exit = ui.Button_chel_exit;
+  chel_slabo = ui.chel_slabo;
+  Label13 = ui.Label13;
+  Button_slabo = ui.Button_slabo;
+  Edit_chel_slabo = ui.Edit_chel_slabo;
+  chel_hod = ui.chel_hod;
+  Memo_chel_hod = ui.Memo_chel_hod;
+
+  connect(Button_chel_newgame, &QPushButton::clicked, this, &TForm1::Button_chel_newgameClick);
+  connect(Button_chel_nextshag, &QPushButton::clicked, this, &TForm1::Button_chel_nextshagClick);
+  connect(Button_slabo, &QPushButton::clicked, this, &TForm1::Button_slaboClick);
+  connect(Button_chel_exit, &QPushButton::clicked, this, &TForm1::Button_chel_exitClick);
+}
+
+void TForm1::Button_chel_newgameClick() {
+  bulls::GameLog log(Memo_chel_hod);
+  ChelMoves = 0;
+  ChelSecret = engine.AllVariants[engine.Random.Draw(bulls::kVariantCount) + 1];
+  log.Clear();
+  ChelStartTime = bulls::TimeOfDayNow();
+  // The start line carries the game's own start time, not a second reading of the clock.
+  log.Stamped(QStringLiteral("- игра начата, введите предполагаемое число"), ChelStartTime);
+  Button_chel_nextshag->setEnabled(true);
+  Button_slabo->setEnabled(true);
+  Edit_chel_slabo->clear();
+  Edit_chel_variant->clear();
+  Edit_chel_b->clear();
+  Edit_chel_k->clear();
+}
+
+void TForm1::Button_chel_nextshagClick() {
+  const bulls::Number guess = bulls::ReadNumber(Edit_chel_variant->text(), 0);
+  if (!bulls::NumberIsValid(guess)) {
+    bulls::ShowErrorBox(this, QStringLiteral("вы ввели не корректное число, введите его заново"));
+    return;
+  }
+  const bulls::BullsCows score = bulls::CountBullsCows(ChelSecret, guess);
+  const QString bulls_text = bulls::CountText(score.bulls);
+  const QString cows_text = bulls::CountText(score.cows);
+  Edit_chel_b->setText(bulls_text);
+  Edit_chel_k->setText(cows_text);
+
+  bulls::GameLog log(Memo_chel_hod);
+  log.Stamped(QStringLiteral("- вы ввели ") + bulls::NumberText(guess));
+  log.Plain(QStringLiteral("быков: ") + bulls_text + QStringLiteral(", коров: ") + cows_text);
+  ++ChelMoves;
+  if (score.bulls == 4) {
+    Button_chel_nextshag->setEnabled(false);
+    log.Plain(QStringLiteral("Да! Вы угадали!!! Это ") + bulls::NumberText(ChelSecret));
+    log.Plain(QStringLiteral("вы угадали за ") + bulls::CountText(ChelMoves) +
+              QStringLiteral(" ходов, вам потребовалось ") +
+              bulls::ElapsedText(ChelStartTime, bulls::TimeOfDayNow()) +
+              QStringLiteral(" времени"));
+    Button_slabo->setEnabled(false);
+  }
+}
+
+void TForm1::Button_slaboClick() {
+  Edit_chel_slabo->setText(bulls::NumberText(ChelSecret));
+  Button_chel_nextshag->setEnabled(false);
+  // The stamp is read first, the elapsed time after it.
+  const double stamp = bulls::TimeOfDayNow();
+  const QString elapsed = bulls::ElapsedText(ChelStartTime, bulls::TimeOfDayNow());
+  bulls::GameLog(Memo_chel_hod)
+      .Stamped(QStringLiteral("- вы закончили игру, не угадав число. Вы угадывали ") + elapsed,
+               stamp);
+}
+
+void TForm1::Button_chel_exitClick() { close(); }

@@ -1,0 +1,587 @@
+// The page "Угадывает человек", driven through its widgets with a fixed clock and fixed draws.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTime>
+#include <array>
+#include <memory>
+
+#include "Unit1.h"
+#include "engine.h"
+#include "texts.h"
+#include "uitest.h"
+
+using uitest::BoxCatcher;
+using uitest::FixedClock;
+using uitest::LogLines;
+
+namespace {
+
+const QString kRefused = QStringLiteral("вы ввели не корректное число, введите его заново");
+const QString kStartText = QStringLiteral("- игра начата, введите предполагаемое число");
+const QString kGiveUpText = QStringLiteral("- вы закончили игру, не угадав число. Вы угадывали ");
+
+// A clock that moves on by one second each time it is read, to tell one reading from two.
+class TickingClock {
+ public:
+  TickingClock(int h, int m, int s) : next_(bulls::TimeOfDay(h, m, s)) {
+    bulls::SetClock([this] {
+      const double t = next_;
+      next_ += bulls::TimeOfDay(0, 0, 1);
+      return t;
+    });
+  }
+  ~TickingClock() { bulls::SetClock({}); }
+
+ private:
+  double next_;
+};
+
+}  // namespace
+
+class TestChelPage : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void startState_data();
+  void startState();
+  void tabOrderFollowsTheGame();
+  void illustrationGame();
+  void illustrationGiveUp();
+  void refusedGuessChangesNothing_data();
+  void refusedGuessChangesNothing();
+  void acceptedGuessIsLoggedAsFormatted_data();
+  void acceptedGuessIsLoggedAsFormatted();
+  void winCountsAcceptedGuessesOnly_data();
+  void winCountsAcceptedGuessesOnly();
+  void elapsedTime_data();
+  void elapsedTime();
+  void startLineUsesStartTimeAndGiveUpReadsClockTwice();
+  void giveUpTwice();
+  void newGameFromEveryState_data();
+  void newGameFromEveryState();
+  void exitClosesTheWindow();
+  void drawIsUniform();
+
+ private:
+  // The secret of the next new game; the draw requests are recorded.
+  void DrawNext(bulls::Number secret);
+  void Type(const QString& text);
+  void Click(QPushButton* button);
+  void Guess(const QString& text) {
+    Type(text);
+    Click(form->Button_chel_nextshag);
+  }
+  QStringList Log() const { return LogLines(form->Memo_chel_hod); }
+
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<BoxCatcher> boxes;
+  QList<std::int32_t> drawRequests;
+};
+
+void TestChelPage::initTestCase() {
+  // Hours without a leading zero, as the game's own example is written.
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+}
+
+void TestChelPage::init() {
+  form = std::make_unique<TForm1>();
+  form->game->setCurrentWidget(form->TabSheet2);
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  boxes = std::make_unique<BoxCatcher>();
+  drawRequests.clear();
+}
+
+void TestChelPage::cleanup() {
+  boxes.reset();
+  form.reset();
+}
+
+void TestChelPage::DrawNext(bulls::Number secret) {
+  std::int32_t index = -1;
+  for (std::int32_t i = 1; i <= bulls::kVariantCount; ++i) {
+    if (form->engine.AllVariants[i] == secret) index = i - 1;
+  }
+  QVERIFY2(index >= 0, "the secret is not among AllVariants");
+  form->engine.Random.SetDrawSource([this, index](std::int32_t m) {
+    drawRequests << m;
+    return index;
+  });
+}
+
+void TestChelPage::Type(const QString& text) {
+  QLineEdit* field = form->Edit_chel_variant;
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  // keyClicks takes Latin-1 only; "Число" is typed a character at a time.
+  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  QCOMPARE(field->text(), text);
+}
+
+void TestChelPage::Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void TestChelPage::startState_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("group");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("enabled");
+  QTest::addColumn<bool>("readOnly");
+
+  QTest::newRow("guess field") << "Edit_chel_variant" << "chel_game" << "Число" << true << false;
+  QTest::newRow("Далее") << "Button_chel_nextshag" << "chel_game" << "Далее" << false << false;
+  QTest::newRow("bulls") << "Edit_chel_b" << "chel_game" << "Б" << true << true;
+  QTest::newRow("cows") << "Edit_chel_k" << "chel_game" << "К" << true << true;
+  QTest::newRow("Новая игра") << "Button_chel_newgame" << "chel_game" << "Новая игра" << true << false;
+  QTest::newRow("Выход") << "Button_chel_exit" << "chel_game" << "Выход" << true << false;
+  QTest::newRow("Надоело") << "Button_slabo" << "chel_slabo" << "Надоело" << false << false;
+  QTest::newRow("revealed secret") << "Edit_chel_slabo" << "chel_slabo" << "" << true << true;
+  QTest::newRow("Label9") << "Label9" << "chel_game" << "Вы думаете это число" << true << false;
+  QTest::newRow("Label10") << "Label10" << "chel_game" << "У вас:" << true << false;
+  QTest::newRow("Label11") << "Label11" << "chel_game" << "быков:" << true << false;
+  QTest::newRow("Label12") << "Label12" << "chel_game" << "коров:" << true << false;
+  QTest::newRow("Label13") << "Label13" << "chel_slabo" << "загаданное число:" << true << false;
+}
+
+void TestChelPage::startState() {
+  QFETCH(QString, name);
+  QFETCH(QString, group);
+  QFETCH(QString, text);
+  QFETCH(bool, enabled);
+  QFETCH(bool, readOnly);
+
+  // The handlers work through the members, so each must be the control of its name.
+  const std::array<QWidget*, 15> members{
+      form->Edit_chel_variant, form->Button_chel_nextshag, form->Edit_chel_b, form->Edit_chel_k,
+      form->Button_chel_newgame, form->Button_chel_exit, form->Button_slabo, form->Edit_chel_slabo,
+      form->Label9, form->Label10, form->Label11, form->Label12, form->Label13,
+      form->Memo_chel_hod, form->chel_game};
+  QWidget* control = uitest::Find<QWidget>(form->TabSheet2, name.toLatin1().constData());
+  QVERIFY(control != nullptr);
+  int sameName = 0;
+  for (QWidget* m : members) {
+    QVERIFY(m != nullptr);
+    if (m->objectName() == name) {
+      QCOMPARE(m, control);
+      ++sameName;
+    }
+  }
+  QCOMPARE(sameName, 1);
+  QCOMPARE(control->parentWidget()->objectName(), group);
+  QCOMPARE(control->parentWidget()->parentWidget(), form->TabSheet2);
+  QCOMPARE(control->isEnabled(), enabled);
+
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->isReadOnly(), readOnly);
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QCOMPARE(button->text(), text);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    QCOMPARE(label->text(), text);
+  } else {
+    QFAIL("unexpected kind of control");
+  }
+
+  QCOMPARE(Log(), QStringList({QStringLiteral("Сыграем? Нажмите \"Новая "), QStringLiteral("игра\".")}));
+  QVERIFY(form->Memo_chel_hod->isReadOnly());
+  QCOMPARE(form->chel_hod->title(), QStringLiteral("Ход игры:"));
+  QCOMPARE(form->chel_game->title(), QStringLiteral("Игра"));
+  QCOMPARE(form->chel_slabo->title(), QStringLiteral("Если надоело или слабо"));
+}
+
+void TestChelPage::tabOrderFollowsTheGame() {
+  FixedClock clock(14, 5, 0);
+  DrawNext(8301);
+  Click(form->Button_chel_newgame);  // enables both buttons, so Tab visits every control
+  QApplication::setActiveWindow(form.get());
+  form->Edit_chel_variant->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), form->Edit_chel_variant);
+
+  QStringList visited{QApplication::focusWidget()->objectName()};
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(visited, QStringList({"Edit_chel_variant", "Button_chel_exit", "Button_chel_newgame",
+                                 "Edit_chel_b", "Edit_chel_k", "Button_chel_nextshag",
+                                 "Button_slabo", "Edit_chel_slabo", "Memo_chel_hod"}));
+}
+
+void TestChelPage::illustrationGame() {
+  FixedClock clock(14, 5, 0);
+  DrawNext(8301);
+  Click(form->Button_chel_newgame);
+  QCOMPARE(drawRequests, QList<std::int32_t>({5040}));
+  QCOMPARE(form->Edit_chel_b->text(), QString());
+  QCOMPARE(form->Edit_chel_k->text(), QString());
+  QCOMPARE(form->Edit_chel_variant->text(), QString());
+  QCOMPARE(Log(), QStringList({"14:05:00- игра начата, введите предполагаемое число"}));
+  QVERIFY(form->Button_chel_nextshag->isEnabled());
+  QVERIFY(form->Button_slabo->isEnabled());
+
+  clock.Set(14, 5, 20);
+  Guess("1208");
+  QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("1"));
+  QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("2"));
+  const QStringList afterFirst{"14:05:00- игра начата, введите предполагаемое число",
+                               "14:05:20- вы ввели 1208", "быков: 1, коров: 2"};
+  QCOMPARE(Log(), afterFirst);
+
+  clock.Set(14, 5, 40);
+  Guess("11");
+  QCOMPARE(boxes->Texts(), QStringList({kRefused}));
+  QVERIFY(boxes->AllAreErrorBoxes());
+  QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("1"));
+  QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("2"));
+  QCOMPARE(Log(), afterFirst);
+
+  clock.Set(14, 6, 1);
+  Guess("8301");
+  QCOMPARE(boxes->boxes.size(), 1);
+  QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("4"));
+  QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("0"));
+  QCOMPARE(Log(), afterFirst + QStringList({"14:06:01- вы ввели 8301", "быков: 4, коров: 0",
+                                            "Да! Вы угадали!!! Это 8301",
+                                            "вы угадали за 2 ходов, вам потребовалось 0:01:01 времени"}));
+  QVERIFY(!form->Button_chel_nextshag->isEnabled());
+  QVERIFY(!form->Button_slabo->isEnabled());
+  QCOMPARE(form->Edit_chel_slabo->text(), QString());
+  QCOMPARE(form->Edit_chel_variant->text(), QStringLiteral("8301"));
+  QCOMPARE(drawRequests.size(), 1);
+}
+
+void TestChelPage::illustrationGiveUp() {
+  FixedClock clock(14, 5, 0);
+  DrawNext(8301);
+  Click(form->Button_chel_newgame);
+  clock.Set(14, 5, 20);
+  Guess("1208");
+  clock.Set(14, 6, 1);
+  Click(form->Button_slabo);
+
+  QCOMPARE(form->Edit_chel_slabo->text(), QStringLiteral("8301"));
+  QVERIFY(!form->Button_chel_nextshag->isEnabled());
+  QVERIFY(form->Button_slabo->isEnabled());
+  QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("1"));
+  QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("2"));
+  QCOMPARE(Log(), QStringList({"14:05:00- игра начата, введите предполагаемое число",
+                               "14:05:20- вы ввели 1208", "быков: 1, коров: 2",
+                               "14:06:01- вы закончили игру, не угадав число. Вы угадывали 0:01:01"}));
+  QVERIFY(boxes->boxes.isEmpty());
+
+  // The long line wraps inside the log instead of scrolling sideways.
+  QPlainTextEdit* memo = form->Memo_chel_hod;
+  QVERIFY(memo->verticalScrollBar()->isVisible());
+  QVERIFY(!memo->horizontalScrollBar()->isVisible());
+  QTRY_VERIFY(memo->document()->lastBlock().layout()->lineCount() > 1);
+}
+
+void TestChelPage::refusedGuessChangesNothing_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("afterAGuess");
+
+  QTest::newRow("empty, right after the new game") << "" << false;
+  QTest::newRow("empty") << "" << true;
+  QTest::newRow("the initial text") << "Число" << true;
+  QTest::newRow("zero") << "0" << true;
+  QTest::newRow("too small") << "11" << true;
+  QTest::newRow("largest too small") << "122" << true;
+  QTest::newRow("repeated digit") << "1123" << true;
+  QTest::newRow("repeated last digit") << "9877" << true;
+  QTest::newRow("five digits") << "12345" << true;
+  QTest::newRow("above 9998 with different digits") << "10234" << true;
+  // 2^32 + 8301: cut to 32 bits it would be the secret itself.
+  QTest::newRow("beyond 32 bits") << "4294975597" << true;
+  QTest::newRow("digits and letters") << "83a1" << true;
+  QTest::newRow("minus alone") << "-" << true;
+}
+
+void TestChelPage::refusedGuessChangesNothing() {
+  QFETCH(QString, typed);
+  QFETCH(bool, afterAGuess);
+
+  FixedClock clock(14, 5, 0);
+  DrawNext(8301);
+  Click(form->Button_chel_newgame);
+  if (afterAGuess) Guess("1208");
+  const QStringList logBefore = Log();
+  const QString bullsBefore = form->Edit_chel_b->text();
+  const QString cowsBefore = form->Edit_chel_k->text();
+
+  clock.Set(14, 5, 30);
+  Guess(typed);
+  QCOMPARE(boxes->Texts(), QStringList({kRefused}));
+  QVERIFY(boxes->AllAreErrorBoxes());
+  QCOMPARE(Log(), logBefore);
+  QCOMPARE(form->Edit_chel_b->text(), bullsBefore);
+  QCOMPARE(form->Edit_chel_k->text(), cowsBefore);
+  QCOMPARE(form->Edit_chel_variant->text(), typed);
+  QCOMPARE(form->Edit_chel_slabo->text(), QString());
+  QVERIFY(form->Button_chel_nextshag->isEnabled());
+  QVERIFY(form->Button_slabo->isEnabled());
+
+  // Not counted: the win that follows reports only the accepted guesses.
+  Guess("8301");
+  QCOMPARE(boxes->boxes.size(), 1);
+  const QString moves = afterAGuess ? QStringLiteral("2") : QStringLiteral("1");
+  QCOMPARE(Log().last(), "вы угадали за " + moves + " ходов, вам потребовалось 0:00:30 времени");
+}
+
+void TestChelPage::acceptedGuessIsLoggedAsFormatted_data() {
+  QTest::addColumn<int>("secret");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("bulls");
+  QTest::addColumn<QString>("cows");
+
+  QTest::newRow("three digits") << 8301 << "123" << "0123" << "0" << "3";
+  QTest::newRow("leading zero") << 8301 << "0123" << "0123" << "0" << "3";
+  QTest::newRow("leading zero, bulls") << 1203 << "0123" << "0123" << "1" << "3";
+  // -123 splits into 0, -1, -2, -3: only its 0 can match.
+  QTest::newRow("negative, 0 elsewhere") << 8301 << "-123" << "0-123" << "0" << "1";
+  QTest::newRow("negative, 0 in place") << 456 << "-123" << "0-123" << "1" << "0";
+  QTest::newRow("negative, no 0") << 1234 << "-123" << "0-123" << "0" << "0";
+}
+
+void TestChelPage::acceptedGuessIsLoggedAsFormatted() {
+  QFETCH(int, secret);
+  QFETCH(QString, typed);
+  QFETCH(QString, shown);
+  QFETCH(QString, bulls);
+  QFETCH(QString, cows);
+
+  FixedClock clock(14, 5, 0);
+  DrawNext(secret);
+  Click(form->Button_chel_newgame);
+  clock.Set(14, 5, 20);
+  Guess(typed);
+  QVERIFY(boxes->boxes.isEmpty());
+  QCOMPARE(form->Edit_chel_b->text(), bulls);
+  QCOMPARE(form->Edit_chel_k->text(), cows);
+  QCOMPARE(Log().mid(1), QStringList({"14:05:20- вы ввели " + shown,
+                                      "быков: " + bulls + ", коров: " + cows}));
+  QCOMPARE(form->Edit_chel_variant->text(), typed);
+  QVERIFY(form->Button_chel_nextshag->isEnabled());
+  QVERIFY(form->Button_slabo->isEnabled());
+}
+
+void TestChelPage::winCountsAcceptedGuessesOnly_data() {
+  QTest::addColumn<int>("secret");
+  QTest::addColumn<QStringList>("typed");
+  QTest::addColumn<QString>("found");
+  QTest::addColumn<QString>("moves");
+
+  QTest::newRow("first guess") << 8301 << QStringList{"8301"} << "8301" << "1";
+  QTest::newRow("secret below 1000") << 123 << QStringList{"132", "0123"} << "0123" << "2";
+  QTest::newRow("smallest secret typed short") << 123 << QStringList{"123"} << "0123" << "1";
+  QTest::newRow("largest secret") << 9876 << QStringList{"9875", "9867", "9876"} << "9876" << "3";
+  QTest::newRow("two refused, three accepted")
+      << 8301 << QStringList{"11", "1208", "Число", "1208", "8301"} << "8301" << "3";
+}
+
+void TestChelPage::winCountsAcceptedGuessesOnly() {
+  QFETCH(int, secret);
+  QFETCH(QStringList, typed);
+  QFETCH(QString, found);
+  QFETCH(QString, moves);
+
+  FixedClock clock(14, 5, 0);
+  DrawNext(secret);
+  Click(form->Button_chel_newgame);
+  clock.Set(14, 5, 7);
+  for (const QString& t : typed) Guess(t);
+
+  const QStringList log = Log();
+  QVERIFY(log.size() >= 4);
+  QCOMPARE(log.mid(log.size() - 4),
+           QStringList({"14:05:07- вы ввели " + found, "быков: 4, коров: 0",
+                        "Да! Вы угадали!!! Это " + found,
+                        "вы угадали за " + moves + " ходов, вам потребовалось 0:00:07 времени"}));
+  QVERIFY(!form->Button_chel_nextshag->isEnabled());
+  QVERIFY(!form->Button_slabo->isEnabled());
+  QCOMPARE(form->Edit_chel_slabo->text(), QString());
+}
+
+void TestChelPage::elapsedTime_data() {
+  QTest::addColumn<QTime>("start");
+  QTest::addColumn<QTime>("end");
+  QTest::addColumn<bool>("win");
+  QTest::addColumn<QString>("last");
+
+  const QTime start(14, 5, 0);
+  QTest::newRow("win") << start << QTime(14, 6, 1) << true
+                       << "вы угадали за 1 ходов, вам потребовалось 0:01:01 времени";
+  QTest::newRow("give up") << start << QTime(14, 6, 1) << false << "14:06:01" + kGiveUpText + "0:01:01";
+  QTest::newRow("win over an hour") << QTime(13, 58, 0) << QTime(15, 0, 5) << true
+                                    << "вы угадали за 1 ходов, вам потребовалось 1:02:05 времени";
+  QTest::newRow("win across midnight") << QTime(23, 59, 30) << QTime(0, 0, 31) << true
+                                       << "вы угадали за 1 ходов, вам потребовалось 0:01:01 времени";
+  QTest::newRow("give up across midnight") << QTime(23, 59, 30) << QTime(0, 0, 31) << false
+                                           << "0:00:31" + kGiveUpText + "0:01:01";
+}
+
+void TestChelPage::elapsedTime() {
+  QFETCH(QTime, start);
+  QFETCH(QTime, end);
+  QFETCH(bool, win);
+  QFETCH(QString, last);
+
+  FixedClock clock(start.hour(), start.minute(), start.second());
+  DrawNext(8301);
+  Click(form->Button_chel_newgame);
+  QCOMPARE(Log(), QStringList({start.toString(QStringLiteral("H:mm:ss")) + kStartText}));
+  clock.Set(end.hour(), end.minute(), end.second());
+  if (win) {
+    Guess("8301");
+  } else {
+    Click(form->Button_slabo);
+  }
+  QCOMPARE(Log().last(), last);
+}
+
+void TestChelPage::startLineUsesStartTimeAndGiveUpReadsClockTwice() {
+  DrawNext(8301);
+  TickingClock clock(14, 5, 0);
+  Click(form->Button_chel_newgame);  // reads 14:05:00 once
+  QCOMPARE(Log(), QStringList({"14:05:00" + kStartText}));
+  Click(form->Button_slabo);  // stamp 14:05:01, elapsed up to 14:05:02
+  QCOMPARE(Log().last(), "14:05:01" + kGiveUpText + "0:00:02");
+
+  Click(form->Button_chel_newgame);  // 14:05:03
+  Guess("8301");                     // stamp 14:05:04, elapsed up to 14:05:05
+  QCOMPARE(Log(), QStringList({"14:05:03" + kStartText, "14:05:04- вы ввели 8301",
+                               "быков: 4, коров: 0", "Да! Вы угадали!!! Это 8301",
+                               "вы угадали за 1 ходов, вам потребовалось 0:00:02 времени"}));
+}
+
+void TestChelPage::giveUpTwice() {
+  FixedClock clock(14, 5, 0);
+  DrawNext(123);
+  Click(form->Button_chel_newgame);
+  clock.Set(14, 6, 1);
+  Click(form->Button_slabo);
+  QCOMPARE(form->Edit_chel_slabo->text(), QStringLiteral("0123"));
+  clock.Set(14, 7, 30);
+  Click(form->Button_slabo);
+  QCOMPARE(form->Edit_chel_slabo->text(), QStringLiteral("0123"));
+  QCOMPARE(Log(), QStringList({"14:05:00" + kStartText, "14:06:01" + kGiveUpText + "0:01:01",
+                               "14:07:30" + kGiveUpText + "0:02:30"}));
+  QVERIFY(form->Button_slabo->isEnabled());
+  QVERIFY(!form->Button_chel_nextshag->isEnabled());
+
+  // "Далее" takes no guess until the next game, even the right one.
+  form->Edit_chel_variant->setText(QStringLiteral("0123"));
+  Click(form->Button_chel_nextshag);
+  QCOMPARE(Log().size(), 3);
+  QCOMPARE(drawRequests.size(), 1);
+  QVERIFY(boxes->boxes.isEmpty());
+}
+
+void TestChelPage::newGameFromEveryState_data() {
+  QTest::addColumn<QStringList>("before");  // guesses, or "Надоело" for a press of that button
+  QTest::addColumn<int>("nextSecret");
+
+  QTest::newRow("mid-game, same secret again") << QStringList{"1208", "1234"} << 8301;
+  QTest::newRow("mid-game, new secret") << QStringList{"1208"} << 4567;
+  QTest::newRow("after a win") << QStringList{"1208", "8301"} << 4567;
+  QTest::newRow("after giving up") << QStringList{"1208", "Надоело"} << 4567;
+  QTest::newRow("after a refused guess") << QStringList{"1208", "11"} << 4567;
+}
+
+void TestChelPage::newGameFromEveryState() {
+  QFETCH(QStringList, before);
+  QFETCH(int, nextSecret);
+
+  FixedClock clock(14, 5, 0);
+  DrawNext(8301);
+  Click(form->Button_chel_newgame);
+  clock.Set(14, 5, 30);
+  for (const QString& step : before) {
+    if (step == QStringLiteral("Надоело")) {
+      Click(form->Button_slabo);
+    } else {
+      Guess(step);
+    }
+  }
+
+  drawRequests.clear();
+  DrawNext(nextSecret);
+  clock.Set(14, 10, 0);
+  Click(form->Button_chel_newgame);
+  QCOMPARE(drawRequests, QList<std::int32_t>({5040}));
+  QCOMPARE(Log(), QStringList({"14:10:00" + kStartText}));
+  QCOMPARE(form->Edit_chel_slabo->text(), QString());
+  QCOMPARE(form->Edit_chel_variant->text(), QString());
+  QCOMPARE(form->Edit_chel_b->text(), QString());
+  QCOMPARE(form->Edit_chel_k->text(), QString());
+  QVERIFY(form->Button_chel_nextshag->isEnabled());
+  QVERIFY(form->Button_slabo->isEnabled());
+
+  // Moves and time count from the new game, against the new secret.
+  clock.Set(14, 10, 9);
+  const QString secretText = bulls::NumberText(nextSecret);
+  Guess(secretText);
+  QCOMPARE(Log().mid(1), QStringList({"14:10:09- вы ввели " + secretText, "быков: 4, коров: 0",
+                                      "Да! Вы угадали!!! Это " + secretText,
+                                      "вы угадали за 1 ходов, вам потребовалось 0:00:09 времени"}));
+}
+
+void TestChelPage::exitClosesTheWindow() {
+  FixedClock clock(14, 5, 0);
+  DrawNext(8301);
+  Click(form->Button_chel_newgame);
+  const QStringList log = Log();
+  QVERIFY(form->isVisible());
+  Click(form->Button_chel_exit);
+  QTRY_VERIFY(!form->isVisible());
+  QCOMPARE(Log(), log);
+  QVERIFY(boxes->boxes.isEmpty());
+}
+
+void TestChelPage::drawIsUniform() {
+  // The real generator, seeded, through the real buttons: every secret comes up, and the first
+  // digit, 504 secrets each, shows no bias.
+  form->engine.Random.SetDrawSource({});
+  form->engine.Random.Seed(20240517);
+  FixedClock clock(14, 5, 0);
+  constexpr int kGames = 20 * bulls::kVariantCount;
+  QList<int> seen(10000, 0);
+  std::array<int, 10> firstDigit{};
+  for (int g = 0; g < kGames; ++g) {
+    form->Button_chel_newgame->click();
+    form->Button_slabo->click();
+    const QString shown = form->Edit_chel_slabo->text();
+    const bulls::Number n = bulls::ReadNumber(shown, -1);
+    QVERIFY2(shown.size() == 4 && bulls::NumberIsValid(n), qPrintable(shown));
+    ++seen[n];
+    ++firstDigit[n / 1000];
+  }
+  int distinct = 0;
+  for (int n = 0; n < 10000; ++n) {
+    if (seen[n] > 0) ++distinct;
+  }
+  QCOMPARE(distinct, bulls::kVariantCount);
+
+  const double expected = kGames / 10.0;
+  double chi2 = 0.0;
+  for (int count : firstDigit) chi2 += (count - expected) * (count - expected) / expected;
+  // 27.88 is the 0.1% point of chi-square with 9 degrees of freedom.
+  QVERIFY2(chi2 < 27.88, qPrintable(QString::number(chi2)));
+}
+
+QTEST_MAIN(TestChelPage)
+#include "tst_chel.moc"
