@@ -1,0 +1,27 @@
+# The Debian package (scripts/package): whatever the install rules put in place, with the Qt
+# runtime and the interface font as dependencies; nothing that only building needs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME bulls-and-cows)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Tovilark")
+set(CPACK_PACKAGE_CONTACT "Bulls and Cows maintainers <bulls-and-cows@maintainers.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bulls and cows (Быки и коровы), a Russian code-breaking game")
+set(CPACK_PACKAGE_DESCRIPTION "Keep a four-digit secret with four different digits and the\n\
+computer guesses it in one of three styles, checking your counting if you\n\
+ask, or guess the computer's secret yourself. A test bench plays all 5040\n\
+secrets in a style and reports how many questions it needed.\n\
+The interface is in Russian.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The program links Qt Widgets, Gui and Core (the platform and JPEG plugins ship in libqt6gui6)
+# and maps "MS Sans Serif" to Liberation Sans, so the font is a dependency, not a suggestion.
+set(_bulls_qt_min ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libqt6widgets6 (>= ${_bulls_qt_min}), libqt6gui6 (>= ${_bulls_qt_min}), libqt6core6 (>= ${_bulls_qt_min}), fonts-liberation2 (>= 2.1)")
+# The C and C++ run-time libraries come from dpkg-shlibdeps with the versions the binary needs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
