@@ -90,13 +90,7 @@ std::uint64_t RandomGenerator::NextRaw() {
 
 std::int32_t RandomGenerator::Draw(std::int32_t m) {
   if (source_) return source_(m);
-  // Rejection keeps every value of [0, m) equally likely.
-  const std::uint32_t range = static_cast<std::uint32_t>(m);
-  const std::uint32_t limit = static_cast<std::uint32_t>(-range) % range;  // 2^32 mod m
-  for (;;) {
-    const std::uint32_t x = static_cast<std::uint32_t>(NextRaw() >> 32);
-    if (x >= limit) return static_cast<std::int32_t>(x % range);
-  }
+  return UniformBelow<std::uint32_t>(m, [this] { return static_cast<std::uint32_t>(NextRaw() >> 32); });
 }
 
 std::int32_t StyleMeasurement::GamesOverTen() const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace bulls {
 
@@ -37,6 +38,20 @@ Digits SplitDigits(Number n);
 bool NumberIsValid(Number n);
 std::string FormatNumber(Number n);
 BullsCows CountBullsCows(Number a, Number b);
+
+// A uniform integer in [0, m) from uniform raw words, for 1 <= m <= the word's range. Plain
+// modulo would favour the low residues; the lowest (range mod m) words are drawn again instead.
+// A template so that the tests can run it over every 16-bit word.
+template <typename Word, typename NextWord>
+std::int32_t UniformBelow(std::int32_t m, NextWord&& next_word) {
+  static_assert(std::is_unsigned_v<Word>);
+  const Word range = static_cast<Word>(m);
+  const Word limit = static_cast<Word>(static_cast<Word>(Word{0} - range) % range);
+  for (;;) {
+    const Word x = next_word();
+    if (x >= limit) return static_cast<std::int32_t>(x % range);
+  }
+}
 
 // The one random generator: uniform draws in [0, m) for m from 1 to 5040, without modulo bias.
 // A test can replace the draws with a fixed sequence.

@@ -1,0 +1,143 @@
+// The style measurement: every secret played in ascending order, the figures it returns and
+// the engine state it leaves.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <numeric>
+#include <vector>
+
+#include "engine.h"
+
+namespace bulls {
+namespace {
+
+// Games of 1..10 questions per 5040 secrets in the order style.
+constexpr std::array<std::int32_t, 11> kInOrderGames{0, 1, 15, 211, 1240, 2108, 1203, 252, 10, 0, 0};
+
+// Plays one game against `secret` through the engine's single steps, as a tab would.
+std::int32_t PlayOneGame(Engine& engine, Number secret, Style style) {
+  engine.KompMoves = 0;
+  engine.ResetVariants();
+  engine.ChooseVariant(style);
+  do {
+    const BullsCows a = CountBullsCows(secret, engine.CurrentVariant);
+    engine.FilterVariants(engine.CurrentVariant, a.bulls, a.cows);
+    ++engine.KompMoves;
+    engine.ChooseVariant(style);
+  } while (engine.Variants[0] != 1);
+  return engine.KompMoves;
+}
+
+class InOrderMeasurement : public ::testing::TestWithParam<int> {};
+
+TEST_P(InOrderMeasurement, GivesTheSameFiguresForEveryRepeatCount) {
+  const int repeats = GetParam();
+  Engine engine;
+  engine.BuildAllVariants();
+  const StyleMeasurement m = engine.MeasureStyle(Style::InOrder, repeats);
+  EXPECT_EQ(m.style, Style::InOrder);
+  EXPECT_EQ(m.repeats, repeats);
+  EXPECT_EQ(m.games, kVariantCount * repeats);
+  EXPECT_EQ(m.total, 25226 * repeats);
+  EXPECT_EQ(m.average, 25226.0 / 5040.0);
+  for (int q = 1; q <= 10; ++q) EXPECT_EQ(m.games_by_questions[q], kInOrderGames[q] * repeats) << q;
+  EXPECT_EQ(m.max_questions, 8);
+  EXPECT_EQ(m.GamesOverTen(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Repeats, InOrderMeasurement, ::testing::Values(1, 2, 10));
+
+TEST(MeasureStyle, CallsBackAfterEverySecretInAscendingOrder) {
+  Engine engine;
+  engine.BuildAllVariants();
+  std::vector<int> numbers;
+  std::vector<std::int32_t> moves, proposals;
+  engine.MeasureStyle(Style::InOrder, 2, [&](int secret) {
+    numbers.push_back(secret);
+    moves.push_back(engine.KompMoves);
+    proposals.push_back(engine.CurrentVariant);
+  });
+  std::vector<int> expected(kVariantCount);
+  std::iota(expected.begin(), expected.end(), 1);
+  EXPECT_EQ(numbers, expected);
+  // 0123 is the first proposal and its game takes one question.
+  EXPECT_EQ(moves.front(), 1);
+  // At each call the engine holds the secret's last game.
+  Engine replay;
+  replay.BuildAllVariants();
+  for (int s : {1, 2, 360, 2520, 5039}) {
+    const Number secret = engine.AllVariants[s];
+    EXPECT_EQ(proposals[s - 1], secret);
+    EXPECT_EQ(moves[s - 1], PlayOneGame(replay, secret, Style::InOrder)) << secret;
+  }
+}
+
+class MeasurementLeaves : public ::testing::TestWithParam<Style> {};
+
+TEST_P(MeasurementLeaves, TheLastGameOfTheLastSecretBehind) {
+  const Style style = GetParam();
+  Engine engine;
+  engine.BuildAllVariants();
+  engine.Random.Seed(5);
+  // A game in progress is replaced.
+  engine.ResetVariants();
+  engine.FilterVariants(123, 1, 1);
+  engine.ChooseVariant(Style::AtRandom);
+  std::int32_t last_moves = 0;
+  const StyleMeasurement m =
+      engine.MeasureStyle(style, 2, [&](int) { last_moves = engine.KompMoves; });
+  EXPECT_EQ(engine.Variants[0], 1);
+  EXPECT_EQ(engine.Variants[1], 9876);
+  EXPECT_EQ(engine.CurrentVariant, 9876);
+  EXPECT_EQ(engine.KompMoves, last_moves);
+  EXPECT_GE(engine.KompMoves, 1);
+  EXPECT_LE(engine.KompMoves, m.max_questions);
+  if (style == Style::InOrder) {
+    Engine replay;
+    replay.BuildAllVariants();
+    EXPECT_EQ(engine.KompMoves, PlayOneGame(replay, 9876, Style::InOrder));
+  }
+  if (style == Style::Smart) {
+    // The last proposal was chosen from 9876 alone.
+    std::array<std::int32_t, 40> one{};
+    for (int p = 0; p < 4; ++p) one[SplitDigits(9876)[p] * 4 + p] = 1;
+    EXPECT_EQ(engine.DigitPositionCounts, one);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStyles, MeasurementLeaves,
+                         ::testing::Values(Style::InOrder, Style::AtRandom, Style::Smart));
+
+class RandomStyleMeasurement : public ::testing::TestWithParam<Style> {};
+
+TEST_P(RandomStyleMeasurement, FiguresAddUpOverAllGames) {
+  Engine engine;
+  engine.BuildAllVariants();
+  engine.Random.Seed(11);
+  const int repeats = 3;
+  const StyleMeasurement m = engine.MeasureStyle(GetParam(), repeats);
+  std::int64_t games = 0, total = 0;
+  for (int q = 1; q <= kVariantCount; ++q) {
+    games += m.games_by_questions[q];
+    total += static_cast<std::int64_t>(q) * m.games_by_questions[q];
+    if (q > m.max_questions) {
+      EXPECT_EQ(m.games_by_questions[q], 0) << q;
+    }
+  }
+  EXPECT_EQ(m.games_by_questions[0], 0);
+  EXPECT_GT(m.games_by_questions[m.max_questions], 0);
+  EXPECT_EQ(games, kVariantCount * repeats);
+  EXPECT_EQ(m.games, kVariantCount * repeats);
+  EXPECT_EQ(m.total, total);
+  EXPECT_EQ(m.average, static_cast<double>(total) / (kVariantCount * repeats));
+  // Chance decides: the figures differ from the order style's and from another seed's.
+  EXPECT_NE(m.total, 25226 * repeats);
+  engine.Random.Seed(12);
+  EXPECT_NE(engine.MeasureStyle(GetParam(), repeats).total, m.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawingStyles, RandomStyleMeasurement,
+                         ::testing::Values(Style::AtRandom, Style::Smart));
+
+}  // namespace
+}  // namespace bulls

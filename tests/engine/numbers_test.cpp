@@ -1,0 +1,130 @@
+// Numbers, their validity and display form, and the master list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine.h"
+
+namespace bulls {
+namespace {
+
+struct SplitCase {
+  Number n;
+  Digits digits;
+};
+
+class SplitDigitsTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitDigitsTest, TakesThousandsHundredsTensUnitsTruncatingTowardZero) {
+  EXPECT_EQ(SplitDigits(GetParam().n), GetParam().digits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, SplitDigitsTest,
+    ::testing::Values(SplitCase{123, {0, 1, 2, 3}}, SplitCase{5784, {5, 7, 8, 4}},
+                      SplitCase{0, {0, 0, 0, 0}}, SplitCase{9999, {9, 9, 9, 9}},
+                      // Above four digits the thousands part takes the rest.
+                      SplitCase{12345, {12, 3, 4, 5}},
+                      SplitCase{2147483647, {2147483, 6, 4, 7}},
+                      // Negative values give parts that are zero or negative.
+                      SplitCase{-123, {0, -1, -2, -3}}, SplitCase{-1023, {-1, 0, -2, -3}},
+                      SplitCase{-2147483647 - 1, {-2147483, -6, -4, -8}}));
+
+struct ValidityCase {
+  Number n;
+  bool valid;
+};
+
+class NumberIsValidTest : public ::testing::TestWithParam<ValidityCase> {};
+
+TEST_P(NumberIsValidTest, AcceptsFourDifferentPartsUpTo9998) {
+  EXPECT_EQ(NumberIsValid(GetParam().n), GetParam().valid) << GetParam().n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumberIsValidTest,
+    ::testing::Values(ValidityCase{123, true}, ValidityCase{5784, true}, ValidityCase{8301, true},
+                      ValidityCase{9876, true}, ValidityCase{-123, true},
+                      ValidityCase{-9876, true}, ValidityCase{0, false}, ValidityCase{122, false},
+                      ValidityCase{1123, false}, ValidityCase{8908, false},
+                      ValidityCase{9877, false}, ValidityCase{9998, false},
+                      ValidityCase{9999, false},
+                      // Its parts 10, 0, 1, 2 differ: only the upper bound rejects it.
+                      ValidityCase{10012, false}, ValidityCase{12345, false},
+                      ValidityCase{2147483647, false}, ValidityCase{-1, false},
+                      ValidityCase{-100, false}));
+
+// The four-digit text of 0..9999 with four different characters is the plain definition.
+bool HasFourDifferentDigits(int v) {
+  std::string s = std::to_string(v);
+  s.insert(0, 4 - s.size(), '0');
+  return std::set<char>(s.begin(), s.end()).size() == 4;
+}
+
+TEST(NumberIsValid, AgreesWithTheFourDigitTextOnEveryValueUpTo9999) {
+  int valid = 0;
+  for (int v = 0; v <= 9999; ++v) {
+    ASSERT_EQ(NumberIsValid(v), HasFourDifferentDigits(v)) << v;
+    valid += NumberIsValid(v) ? 1 : 0;
+  }
+  EXPECT_EQ(valid, kVariantCount);
+}
+
+struct FormatCase {
+  Number n;
+  const char* text;
+};
+
+class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, PutsOneZeroInFrontBelow1000) {
+  EXPECT_EQ(FormatNumber(GetParam().n), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, FormatNumberTest,
+                         ::testing::Values(FormatCase{123, "0123"}, FormatCase{999, "0999"},
+                                           FormatCase{1000, "1000"}, FormatCase{9876, "9876"},
+                                           FormatCase{5, "05"}, FormatCase{0, "00"},
+                                           FormatCase{-123, "0-123"},
+                                           FormatCase{12345, "12345"}));
+
+TEST(AllVariants, HoldsEveryNumberWithFourDifferentDigitsAscending) {
+  Engine engine;
+  engine.BuildAllVariants();
+  const TVariantList& all = engine.AllVariants;
+  EXPECT_EQ(all[0], 0);  // not a count: the reset overwrites it
+  EXPECT_EQ(all[1], 123);
+  EXPECT_EQ(all[2], 124);
+  EXPECT_EQ(all[kVariantCount], 9876);
+  EXPECT_TRUE(std::is_sorted(all.begin() + 1, all.end(), std::less_equal<>()) &&
+              std::adjacent_find(all.begin() + 1, all.end()) == all.end());
+  std::set<Number> listed(all.begin() + 1, all.end());
+  for (int v = 0; v <= 9999; ++v) {
+    EXPECT_EQ(listed.count(v), HasFourDifferentDigits(v) ? 1u : 0u) << v;
+  }
+}
+
+TEST(ResetVariants, BringsBackTheFullListAfterANarrowedGame) {
+  Engine engine;
+  engine.BuildAllVariants();
+  engine.ResetVariants();
+  engine.FilterVariants(5784, 4, 0);
+  ASSERT_EQ(engine.Variants[0], 1);
+  engine.ResetVariants();
+  EXPECT_EQ(engine.Variants[0], kVariantCount);
+  EXPECT_TRUE(std::equal(engine.Variants.begin() + 1, engine.Variants.end(),
+                         engine.AllVariants.begin() + 1));
+}
+
+TEST(Engine, StartsWithEmptyListsAndNoProposal) {
+  Engine engine;
+  EXPECT_EQ(engine.Variants[0], 0);
+  EXPECT_EQ(engine.AllVariants[kVariantCount], 0);
+  EXPECT_EQ(engine.CurrentVariant, 0);
+  EXPECT_EQ(engine.KompMoves, 0);
+}
+
+}  // namespace
+}  // namespace bulls

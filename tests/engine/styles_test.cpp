@@ -1,0 +1,143 @@
+// The three ways of choosing the computer's next proposal, with the draws fixed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "draws.h"
+#include "engine.h"
+
+namespace bulls {
+namespace {
+
+using bulls::testing::DrawLog;
+using bulls::testing::FixedDraws;
+
+class Styles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.BuildAllVariants();
+    engine.ResetVariants();
+  }
+  void Draws(std::vector<std::int32_t> values) {
+    engine.Random.SetDrawSource(FixedDraws(std::move(values), log));
+  }
+  void SetList(std::vector<Number> numbers) {
+    engine.Variants[0] = static_cast<std::int32_t>(numbers.size());
+    std::copy(numbers.begin(), numbers.end(), engine.Variants.begin() + 1);
+  }
+  std::int32_t Entry(int digit, int position) const {
+    return engine.DigitPositionCounts[digit * 4 + position];
+  }
+  Engine engine;
+  std::shared_ptr<DrawLog> log = std::make_shared<DrawLog>();
+};
+
+TEST_F(Styles, InOrderProposesTheSmallestAndDrawsNothing) {
+  Draws({});
+  engine.ChooseVariant(Style::InOrder);
+  EXPECT_EQ(engine.CurrentVariant, 123);
+  engine.FilterVariants(123, 0, 0);
+  engine.ChooseVariant(Style::InOrder);
+  EXPECT_EQ(engine.CurrentVariant, 4567);
+  EXPECT_TRUE(log->asked.empty());
+}
+
+TEST_F(Styles, AtRandomProposesTheCellAfterTheDrawOverTheWholeCount) {
+  for (const std::int32_t r : {0, 1, 2519, 5039}) {
+    log->asked.clear();
+    Draws({r});
+    engine.ChooseVariant(Style::AtRandom);
+    EXPECT_EQ(engine.CurrentVariant, engine.AllVariants[r + 1]) << r;
+    EXPECT_EQ(log->asked, std::vector<std::int32_t>{kVariantCount});
+  }
+  SetList({123, 4567, 8301});
+  log->asked.clear();
+  Draws({2});
+  engine.ChooseVariant(Style::AtRandom);
+  EXPECT_EQ(engine.CurrentVariant, 8301);
+  EXPECT_EQ(log->asked, std::vector<std::int32_t>{3});
+}
+
+// The example of 0123, 0124, 0156: scores 9, 9 and 8, so only the first two tie.
+TEST_F(Styles, SmartDrawsAmongTheTopScoresOnly) {
+  for (const auto& [draw, proposal] : {std::pair{0, 123}, std::pair{1, 124}}) {
+    SetList({123, 124, 156});
+    log->asked.clear();
+    Draws({draw});
+    engine.ChooseVariant(Style::Smart);
+    EXPECT_EQ(engine.CurrentVariant, proposal);
+    EXPECT_EQ(log->asked, std::vector<std::int32_t>{2});
+  }
+  std::array<std::int32_t, 40> expected{};
+  auto at = [&](int d, int p) -> std::int32_t& { return expected[d * 4 + p]; };
+  at(0, 0) = 3;
+  at(1, 1) = 3;
+  at(2, 2) = 2;
+  at(5, 2) = 1;
+  at(3, 3) = 1;
+  at(4, 3) = 1;
+  at(6, 3) = 1;
+  // The second call rebuilt the table rather than adding to it.
+  EXPECT_EQ(engine.DigitPositionCounts, expected);
+}
+
+TEST_F(Styles, SmartOnTheFullListDrawsFromAllAlike) {
+  Draws({4321});
+  engine.ChooseVariant(Style::Smart);
+  EXPECT_EQ(engine.CurrentVariant, engine.AllVariants[4322]);
+  EXPECT_EQ(log->asked, std::vector<std::int32_t>{kVariantCount});
+  for (int d = 0; d < 10; ++d) {
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(Entry(d, p), 504) << d << "," << p;
+  }
+}
+
+// After no common digit with 0123 the 360 numbers of 4..9 are just as even: all tie.
+TEST_F(Styles, SmartOnAnEvenListTiesThemAll) {
+  engine.FilterVariants(123, 0, 0);
+  Draws({359});
+  engine.ChooseVariant(Style::Smart);
+  EXPECT_EQ(engine.CurrentVariant, 9876);
+  EXPECT_EQ(log->asked, std::vector<std::int32_t>{360});
+  for (int p = 0; p < 4; ++p) {
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(Entry(d, p), 0);
+    for (int d = 4; d < 10; ++d) EXPECT_EQ(Entry(d, p), 60);
+  }
+}
+
+// Nothing of a call on a long list may leak into a call on a short one.
+TEST_F(Styles, SmartOnAShortListAfterALongOneCountsOnlyTheShortOne) {
+  Draws({0, 1});
+  engine.ChooseVariant(Style::Smart);
+  SetList({123, 124, 156});
+  engine.ChooseVariant(Style::Smart);
+  EXPECT_EQ(engine.CurrentVariant, 124);
+  EXPECT_EQ(log->asked, (std::vector<std::int32_t>{kVariantCount, 2}));
+  EXPECT_EQ(Entry(0, 0), 3);
+}
+
+class OneCandidateLeft : public Styles, public ::testing::WithParamInterface<Style> {};
+
+TEST_P(OneCandidateLeft, EveryStyleProposesIt) {
+  engine.FilterVariants(8301, 4, 0);
+  ASSERT_EQ(engine.Variants[0], 1);
+  Draws({});
+  engine.ChooseVariant(GetParam());
+  EXPECT_EQ(engine.CurrentVariant, 8301);
+  // The styles that draw still draw once, from a single choice.
+  const std::vector<std::int32_t> draws =
+      GetParam() == Style::InOrder ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{1};
+  EXPECT_EQ(log->asked, draws);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStyles, OneCandidateLeft,
+                         ::testing::Values(Style::InOrder, Style::AtRandom, Style::Smart));
+
+TEST(StyleName, NamesTheStylesAsTheSelectorsDo) {
+  EXPECT_EQ(StyleName(Style::InOrder), "по порядку");
+  EXPECT_EQ(StyleName(Style::AtRandom), "наугад");
+  EXPECT_EQ(StyleName(Style::Smart), "интеллектуально");
+}
+
+}  // namespace
+}  // namespace bulls
