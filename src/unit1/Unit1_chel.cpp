@@ -93,4 +93,6 @@ void TForm1::Button_slaboClick() {
                stamp);
 }
 
-void TForm1::Button_chel_exitClick() { close(); }
+void TForm1::Button_chel_exitClick() {
+  close();
+}

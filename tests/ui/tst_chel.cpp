@@ -129,13 +129,17 @@ void TestChelPage::Type(const QString& text) {
   field->selectAll();
   QTest::keyClick(field, Qt::Key_Backspace);
   // keyClicks takes Latin-1 only; "Число" is typed a character at a time.
-  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
   QCOMPARE(field->text(), text);
 }
 
-void TestChelPage::Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void TestChelPage::Click(QPushButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton);
+}
 
 void TestChelPage::startState_data() {
+  // clang-format off
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("group");
   QTest::addColumn<QString>("text");
@@ -155,6 +159,7 @@ void TestChelPage::startState_data() {
   QTest::newRow("Label11") << "Label11" << "chel_game" << "быков:" << true << false;
   QTest::newRow("Label12") << "Label12" << "chel_game" << "коров:" << true << false;
   QTest::newRow("Label13") << "Label13" << "chel_slabo" << "загаданное число:" << true << false;
+  // clang-format on
 }
 
 void TestChelPage::startState() {
@@ -165,11 +170,21 @@ void TestChelPage::startState() {
   QFETCH(bool, readOnly);
 
   // The handlers work through the members, so each must be the control of its name.
-  const std::array<QWidget*, 15> members{
-      form->Edit_chel_variant, form->Button_chel_nextshag, form->Edit_chel_b, form->Edit_chel_k,
-      form->Button_chel_newgame, form->Button_chel_exit, form->Button_slabo, form->Edit_chel_slabo,
-      form->Label9, form->Label10, form->Label11, form->Label12, form->Label13,
-      form->Memo_chel_hod, form->chel_game};
+  const std::array<QWidget*, 15> members{form->Edit_chel_variant,
+                                         form->Button_chel_nextshag,
+                                         form->Edit_chel_b,
+                                         form->Edit_chel_k,
+                                         form->Button_chel_newgame,
+                                         form->Button_chel_exit,
+                                         form->Button_slabo,
+                                         form->Edit_chel_slabo,
+                                         form->Label9,
+                                         form->Label10,
+                                         form->Label11,
+                                         form->Label12,
+                                         form->Label13,
+                                         form->Memo_chel_hod,
+                                         form->chel_game};
   QWidget* control = uitest::Find<QWidget>(form->TabSheet2, name.toLatin1().constData());
   QVERIFY(control != nullptr);
   int sameName = 0;
@@ -196,7 +211,8 @@ void TestChelPage::startState() {
     QFAIL("unexpected kind of control");
   }
 
-  QCOMPARE(Log(), QStringList({QStringLiteral("Сыграем? Нажмите \"Новая "), QStringLiteral("игра\".")}));
+  QCOMPARE(Log(),
+           QStringList({QStringLiteral("Сыграем? Нажмите \"Новая "), QStringLiteral("игра\".")}));
   QVERIFY(form->Memo_chel_hod->isReadOnly());
   QCOMPARE(form->chel_hod->title(), QStringLiteral("Ход игры:"));
   QCOMPARE(form->chel_game->title(), QStringLiteral("Игра"));
@@ -254,9 +270,10 @@ void TestChelPage::illustrationGame() {
   QCOMPARE(boxes->boxes.size(), 1);
   QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("4"));
   QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("0"));
-  QCOMPARE(Log(), afterFirst + QStringList({"14:06:01- вы ввели 8301", "быков: 4, коров: 0",
-                                            "Да! Вы угадали!!! Это 8301",
-                                            "вы угадали за 2 ходов, вам потребовалось 0:01:01 времени"}));
+  QCOMPARE(Log(),
+           afterFirst + QStringList({"14:06:01- вы ввели 8301", "быков: 4, коров: 0",
+                                     "Да! Вы угадали!!! Это 8301",
+                                     "вы угадали за 2 ходов, вам потребовалось 0:01:01 времени"}));
   QVERIFY(!form->Button_chel_nextshag->isEnabled());
   QVERIFY(!form->Button_slabo->isEnabled());
   QCOMPARE(form->Edit_chel_slabo->text(), QString());
@@ -278,9 +295,10 @@ void TestChelPage::illustrationGiveUp() {
   QVERIFY(form->Button_slabo->isEnabled());
   QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("1"));
   QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("2"));
-  QCOMPARE(Log(), QStringList({"14:05:00- игра начата, введите предполагаемое число",
-                               "14:05:20- вы ввели 1208", "быков: 1, коров: 2",
-                               "14:06:01- вы закончили игру, не угадав число. Вы угадывали 0:01:01"}));
+  QCOMPARE(Log(),
+           QStringList({"14:05:00- игра начата, введите предполагаемое число",
+                        "14:05:20- вы ввели 1208", "быков: 1, коров: 2",
+                        "14:06:01- вы закончили игру, не угадав число. Вы угадывали 0:01:01"}));
   QVERIFY(boxes->boxes.isEmpty());
 
   // The long line wraps inside the log instead of scrolling sideways.
@@ -291,6 +309,7 @@ void TestChelPage::illustrationGiveUp() {
 }
 
 void TestChelPage::refusedGuessChangesNothing_data() {
+  // clang-format off
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("afterAGuess");
 
@@ -308,6 +327,7 @@ void TestChelPage::refusedGuessChangesNothing_data() {
   QTest::newRow("beyond 32 bits") << "4294975597" << true;
   QTest::newRow("digits and letters") << "83a1" << true;
   QTest::newRow("minus alone") << "-" << true;
+  // clang-format on
 }
 
 void TestChelPage::refusedGuessChangesNothing() {
@@ -342,6 +362,7 @@ void TestChelPage::refusedGuessChangesNothing() {
 }
 
 void TestChelPage::acceptedGuessIsLoggedAsFormatted_data() {
+  // clang-format off
   QTest::addColumn<int>("secret");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("shown");
@@ -355,6 +376,7 @@ void TestChelPage::acceptedGuessIsLoggedAsFormatted_data() {
   QTest::newRow("negative, 0 elsewhere") << 8301 << "-123" << "0-123" << "0" << "1";
   QTest::newRow("negative, 0 in place") << 456 << "-123" << "0-123" << "1" << "0";
   QTest::newRow("negative, no 0") << 1234 << "-123" << "0-123" << "0" << "0";
+  // clang-format on
 }
 
 void TestChelPage::acceptedGuessIsLoggedAsFormatted() {
@@ -372,14 +394,15 @@ void TestChelPage::acceptedGuessIsLoggedAsFormatted() {
   QVERIFY(boxes->boxes.isEmpty());
   QCOMPARE(form->Edit_chel_b->text(), bulls);
   QCOMPARE(form->Edit_chel_k->text(), cows);
-  QCOMPARE(Log().mid(1), QStringList({"14:05:20- вы ввели " + shown,
-                                      "быков: " + bulls + ", коров: " + cows}));
+  QCOMPARE(Log().mid(1),
+           QStringList({"14:05:20- вы ввели " + shown, "быков: " + bulls + ", коров: " + cows}));
   QCOMPARE(form->Edit_chel_variant->text(), typed);
   QVERIFY(form->Button_chel_nextshag->isEnabled());
   QVERIFY(form->Button_slabo->isEnabled());
 }
 
 void TestChelPage::winCountsAcceptedGuessesOnly_data() {
+  // clang-format off
   QTest::addColumn<int>("secret");
   QTest::addColumn<QStringList>("typed");
   QTest::addColumn<QString>("found");
@@ -391,6 +414,7 @@ void TestChelPage::winCountsAcceptedGuessesOnly_data() {
   QTest::newRow("largest secret") << 9876 << QStringList{"9875", "9867", "9876"} << "9876" << "3";
   QTest::newRow("two refused, three accepted")
       << 8301 << QStringList{"11", "1208", "Число", "1208", "8301"} << "8301" << "3";
+  // clang-format on
 }
 
 void TestChelPage::winCountsAcceptedGuessesOnly() {
@@ -417,6 +441,7 @@ void TestChelPage::winCountsAcceptedGuessesOnly() {
 }
 
 void TestChelPage::elapsedTime_data() {
+  // clang-format off
   QTest::addColumn<QTime>("start");
   QTest::addColumn<QTime>("end");
   QTest::addColumn<bool>("win");
@@ -432,6 +457,7 @@ void TestChelPage::elapsedTime_data() {
                                        << "вы угадали за 1 ходов, вам потребовалось 0:01:01 времени";
   QTest::newRow("give up across midnight") << QTime(23, 59, 30) << QTime(0, 0, 31) << false
                                            << "0:00:31" + kGiveUpText + "0:01:01";
+  // clang-format on
 }
 
 void TestChelPage::elapsedTime() {
@@ -492,6 +518,7 @@ void TestChelPage::giveUpTwice() {
 }
 
 void TestChelPage::newGameFromEveryState_data() {
+  // clang-format off
   QTest::addColumn<QStringList>("before");  // guesses, or "Надоело" for a press of that button
   QTest::addColumn<int>("nextSecret");
 
@@ -500,6 +527,7 @@ void TestChelPage::newGameFromEveryState_data() {
   QTest::newRow("after a win") << QStringList{"1208", "8301"} << 4567;
   QTest::newRow("after giving up") << QStringList{"1208", "Надоело"} << 4567;
   QTest::newRow("after a refused guess") << QStringList{"1208", "11"} << 4567;
+  // clang-format on
 }
 
 void TestChelPage::newGameFromEveryState() {
