@@ -58,6 +58,7 @@ class TestChelPage : public QObject {
 
   void startState_data();
   void startState();
+  void startLogAndGroups();
   void tabOrderFollowsTheGame();
   void illustrationGame();
   void illustrationGiveUp();
@@ -210,13 +211,19 @@ void TestChelPage::startState() {
   } else {
     QFAIL("unexpected kind of control");
   }
+}
 
+void TestChelPage::startLogAndGroups() {
   QCOMPARE(Log(),
            QStringList({QStringLiteral("Сыграем? Нажмите \"Новая "), QStringLiteral("игра\".")}));
   QVERIFY(form->Memo_chel_hod->isReadOnly());
+  QCOMPARE(form->Memo_chel_hod->parentWidget(), form->chel_hod);
   QCOMPARE(form->chel_hod->title(), QStringLiteral("Ход игры:"));
   QCOMPARE(form->chel_game->title(), QStringLiteral("Игра"));
   QCOMPARE(form->chel_slabo->title(), QStringLiteral("Если надоело или слабо"));
+  for (QGroupBox* group : {form->chel_game, form->chel_slabo, form->chel_hod}) {
+    QCOMPARE(group->parentWidget(), form->TabSheet2);
+  }
 }
 
 void TestChelPage::tabOrderFollowsTheGame() {
