@@ -1,3 +1,109 @@
+// The page "тест": the computer plays every secret in the chosen style and reports how many
+// questions it needed.
 #include "Unit1.h"
 
-void TForm1::SetupTestPage() {}
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <array>
+
+#include "gamelog.h"
+#include "radiogroup.h"
+#include "texts.h"
+#include "ui_test_page.h"
+
+namespace {
+
+constexpr int kLastPercent = 100;
+constexpr int kSecretsPerPercent = 50;
+
+QString GreetingLine() {
+  return QStringLiteral("Тестирует \"отгадываемость\" различными стилями игры");
+}
+
+// The page's labels size themselves to their text, as auto-sized labels do. They only grow: a
+// shorter text during a run would otherwise leave the old one's tail on screen until the run ends.
+void GrowToText(QLabel* label) {
+  const int width = label->sizeHint().width();
+  if (width > label->width()) label->resize(width, label->height());
+}
+
+void ShowProgress(QLabel* text, QProgressBar* bar, int percent) {
+  text->setText(QStringLiteral("Тестирование: ") + bulls::CountText(percent) + u'%');
+  GrowToText(text);
+  bar->setValue(percent);
+  // The run holds the GUI thread: repaint() paints at once without giving the window any input.
+  text->repaint();
+  bar->repaint();
+}
+
+}  // namespace
+
+void TForm1::SetupTestPage() {
+  Ui::TestPage ui;
+  ui.setupUi(TabSheet5);
+
+  Label16 = ui.Label16;
+  Memo_Test = ui.Memo_Test;
+  RadioGroup_Test = ui.RadioGroup_Test;
+  Button_Test = ui.Button_Test;
+  Button1 = ui.Button1;
+  Button_test_exit = ui.Button_test_exit;
+  GroupBox1 = ui.GroupBox1;
+  TrackBar_test = ui.TrackBar_test;
+  Label18 = ui.Label18;
+  ProgressBar_test = ui.ProgressBar_test;
+  StaticText1 = ui.StaticText1;
+
+  connect(Button_Test, &QPushButton::clicked, this, &TForm1::TestClick);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(Button_test_exit, &QPushButton::clicked, this, &TForm1::Button_test_exitClick);
+  connect(TrackBar_test, &QSlider::valueChanged, this, &TForm1::TrackBar_testChange);
+}
+
+void TForm1::TestClick() {
+  bulls::GameLog log(Memo_Test);
+  const double start = bulls::TimeOfDayNow();
+  const int style_index = RadioGroup_Test->ItemIndex();
+  const auto style = static_cast<bulls::Style>(style_index);
+  for (const QString& line : bulls::ReportOpening(style, start)) log.Plain(line);
+
+  // thresholds[k] is the secret after which the display shows k percent.
+  std::array<int, kLastPercent + 1> thresholds{};
+  for (int k = 1; k <= kLastPercent; ++k) thresholds[k] = thresholds[k - 1] + kSecretsPerPercent;
+
+  // The computer-guesses page plays in the style under test from now on; none of its
+  // handlers runs.
+  RadioGroup_stil->SetItemIndex(style_index);
+
+  int next_percent = 1;
+  const int repeats = TrackBar_test->value();
+  const bulls::StyleMeasurement measured = engine.MeasureStyle(style, repeats, [&](int secret) {
+    // The table ends at 100%: the last 40 secrets leave the display as it is.
+    if (next_percent > kLastPercent || secret != thresholds[next_percent]) return;
+    ShowProgress(StaticText1, ProgressBar_test, next_percent);
+    ++next_percent;
+  });
+
+  const double end = bulls::TimeOfDayNow();
+  const double now = bulls::TimeOfDayNow();
+  for (const QString& line : bulls::ReportClosing(measured, start, end, now)) log.Plain(line);
+}
+
+void TForm1::TrackBar_testChange() {
+  Label18->setText(bulls::CountText(TrackBar_test->value()));
+  GrowToText(Label18);
+}
+
+void TForm1::Button1Click() {
+  bulls::GameLog log(Memo_Test);
+  log.Clear();
+  log.Plain(GreetingLine());
+}
+
+void TForm1::Button_test_exitClick() {
+  close();
+}
