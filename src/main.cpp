@@ -1,10 +1,11 @@
 #include <QApplication>
 
-#include "Unit1.h"
+#include "startup.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  TForm1 form;
-  form.show();
-  return app.exec();
+  StartUp();
+  const int code = QApplication::exec();
+  ShutDown();
+  return code;
 }

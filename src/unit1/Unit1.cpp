@@ -1,32 +1,103 @@
 #include "Unit1.h"
 
+#include <QEvent>
+#include <QIcon>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
+
+#include "banner.h"
+#include "fonts.h"
+#include "linklabel.h"
+#include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
 
-// Temporary frame until the window's form is in: the five pages in their order.
+namespace {
+
+// Every way of closing the window (its close box, the system menu, any "Выход") ends up here,
+// without the window having to override its close event.
+class FormCloseWatcher : public QObject {
+ public:
+  explicit FormCloseWatcher(TForm1* form) : QObject(form), form_(form) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == form_ && event->type() == QEvent::Close) form_->FormClose();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TForm1* form_;
+};
+
+}  // namespace
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  bulls::UseDesignFonts();
+  Ui::TForm1 ui;
+  ui.setupUi(this);
+  game = ui.game;
+  TabSheet1 = ui.TabSheet1;
+  TabSheet2 = ui.TabSheet2;
+  TabSheet5 = ui.TabSheet5;
+  TabSheet3 = ui.TabSheet3;
+  TabSheet4 = ui.TabSheet4;
+  Memo_spravka = ui.Memo_spravka;
+  Button_spravkaexit = ui.Button_spravkaexit;
+  Label14 = ui.Label14;
+  Button_sozdexit = ui.Button_sozdexit;
+
+  // The outer size follows from the client size; pinning the client pins the window.
   setFixedSize(520, 424);
-  game = new QTabWidget(this);
-  game->setObjectName("game");
-  game->setGeometry(8, 8, 505, 409);
-  auto page = [this](const char* name, const QString& caption) {
-    auto* w = new QWidget;
-    w->setObjectName(QString::fromLatin1(name));
-    game->addTab(w, caption);
-    return w;
-  };
-  TabSheet1 = page("TabSheet1", QStringLiteral("Угадывает компьютер"));
-  TabSheet2 = page("TabSheet2", QStringLiteral("Угадывает человек"));
-  TabSheet5 = page("TabSheet5", QStringLiteral("тест"));
-  TabSheet3 = page("TabSheet3", QStringLiteral("Справка"));
-  TabSheet4 = page("TabSheet4", QStringLiteral("Создатели"));
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setWindowIcon(QIcon(QStringLiteral(":/assets/bulls-and-cows.ico")));
+
+  connect(Button_spravkaexit, &QPushButton::clicked, this, &TForm1::Button_spravkaexitClick);
+  connect(Button_sozdexit, &QPushButton::clicked, this, &TForm1::Button_sozdexitClick);
+  connect(Label14, &LinkLabel::Clicked, this, &TForm1::Label14Click);
+  connect(Label14, &LinkLabel::MouseMoved, this, &TForm1::Label14MouseMove);
+  connect(Label14, &LinkLabel::MouseLeft, this, &TForm1::Label14MouseLeave);
+  installEventFilter(new FormCloseWatcher(this));
+
   SetupKompPage();
   SetupChelPage();
   SetupTestPage();
+
+  bulls::AutoSizeLabels(this);
+  bulls::CentreOnScreen(this);
   FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() { engine.BuildAllVariants(); }
+// The generator was seeded from the clock when the engine was made, a moment ago.
+void TForm1::FormCreate() {
+  engine.BuildAllVariants();
+}
+
+// Closing the game window closes the splash window, and that ends the program.
+void TForm1::FormClose() {
+  if (Form2 != nullptr) Form2->close();
+}
+
+void TForm1::Button_sozdexitClick() {
+  close();
+}
+
+void TForm1::Button_spravkaexitClick() {
+  close();
+}
+
+void TForm1::Label14Click() {
+  LinkLabel::Open(LinkLabel::MakerSite());
+}
+
+void TForm1::Label14MouseMove() {
+  Label14->SetUnderlined(false);
+}
+
+void TForm1::Label14MouseLeave() {
+  Label14->SetUnderlined(true);
+}

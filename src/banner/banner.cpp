@@ -1,0 +1,141 @@
+#include "banner.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Unit1.h"
+#include "fonts.h"
+#include "linklabel.h"
+#include "ui_banner.h"
+
+std::int32_t SplashState = 0;
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr int kFirstStepMs = 1000;
+constexpr int kLaterStepMs = 2000;
+constexpr int kProgressStepMs = 46;
+
+// Both labels on the banner stand on white, whatever the desktop's colours.
+void OnWhite(QLabel* label) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::Window, Qt::white);
+  label->setPalette(p);
+  label->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+  bulls::UseDesignFonts();
+  // The timers count from the window's creation, not from its first showing.
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  // Ticks never arrive early, so "далее" never shows before the fifth second.
+  Timer1->setTimerType(Qt::PreciseTimer);
+  Timer1->setInterval(kFirstStepMs);
+  connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+  Timer1->start();
+
+  Ui::TForm2 ui;
+  ui.setupUi(this);
+  Image1 = ui.Image1;
+  Image2 = ui.Image2;
+  Image3 = ui.Image3;
+  ProgressBar1 = ui.ProgressBar1;
+  Image4 = ui.Image4;
+  Label1 = ui.Label1;
+  Label2 = ui.Label2;
+  Button1 = ui.Button1;
+
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName(QStringLiteral("Timer2"));
+  Timer2->setTimerType(Qt::PreciseTimer);
+  Timer2->setInterval(kProgressStepMs);
+  connect(Timer2, &QTimer::timeout, this, &TForm2::Timer2Timer);
+  Timer2->start();
+
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(399, 317);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setWindowIcon(QIcon(QStringLiteral(":/assets/bulls-and-cows.ico")));
+  OnWhite(Label1);
+  OnWhite(Label2);
+  bulls::AutoSizeLabels(this);
+  bulls::CentreOnScreen(this);
+
+  connect(Label2, &LinkLabel::Clicked, this, &TForm2::Label2Click);
+  connect(Label2, &LinkLabel::MouseMoved, this, &TForm2::Label2MouseMove);
+  connect(Label2, &LinkLabel::MouseLeft, this, &TForm2::Label2MouseLeave);
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+  FormCreate();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::FormCreate() {
+  SplashState = 1;
+}
+
+// Pictures 2 and 3 are laid over picture 1, which is never hidden; hiding both shows it again.
+void TForm2::Timer1Timer() {
+  switch (SplashState) {
+    case 1:
+      Image2->setVisible(true);
+      Timer1->stop();
+      Timer1->setInterval(kLaterStepMs);
+      Timer1->start();
+      SplashState = 2;
+      break;
+    case 2:
+      Image3->setVisible(true);
+      SplashState = 3;
+      break;
+    case 3:
+      Image1->setVisible(true);
+      Image2->setVisible(false);
+      Image3->setVisible(false);
+      Button1->setVisible(true);
+      Button1->setFocus();
+      SplashState = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm2::Timer2Timer() {
+  ProgressBar1->setValue(ProgressBar1->value() + 1);
+  if (ProgressBar1->value() == 100) Timer2->stop();
+}
+
+void TForm2::Label2Click() {
+  LinkLabel::Open(LinkLabel::MakerSite());
+}
+
+void TForm2::Label2MouseLeave() {
+  Label2->SetUnderlined(true);
+}
+
+void TForm2::Label2MouseMove() {
+  Label2->SetUnderlined(false);
+}
+
+// The progress timer is left alone: it runs on, on the hidden window, until the bar is full.
+void TForm2::Button1Click() {
+  Timer1->stop();
+  if (Form2 != nullptr) Form2->hide();
+  if (Form1 != nullptr) {
+    Form1->show();
+    Form1->raise();
+    Form1->activateWindow();
+  }
+}

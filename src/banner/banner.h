@@ -1,0 +1,48 @@
+// The splash window: a banner with the link to the maker's site, a slideshow of three pictures,
+// a progress bar, and "далее", which hands over to the game window.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+class LinkLabel;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+class TForm2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* parent = nullptr);
+  ~TForm2() override;
+
+  // Controls, in the order of the game's design.
+  QTimer* Timer1 = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* Image2 = nullptr;
+  QLabel* Image3 = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QTimer* Timer2 = nullptr;
+  QLabel* Image4 = nullptr;
+  QLabel* Label1 = nullptr;
+  LinkLabel* Label2 = nullptr;
+  QPushButton* Button1 = nullptr;
+
+  // Handlers, in the order of the game's design; the timers' handlers are also what a test calls
+  // to step the slideshow without waiting for it.
+  void FormCreate();
+  void Timer1Timer();
+  void Timer2Timer();
+  void Label2Click();
+  void Label2MouseLeave();
+  void Label2MouseMove();
+  void Button1Click();
+};
+
+// The step of the slideshow: 1, 2 or 3 once the splash window exists, 0 before.
+extern std::int32_t SplashState;
+
+// The one splash window, set at start-up.
+extern TForm2* Form2;

@@ -1,0 +1,61 @@
+#include "startup.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMetaObject>
+#include <QObject>
+
+#include "Unit1.h"
+#include "banner.h"
+#include "fonts.h"
+
+namespace {
+
+constexpr char kDesktopId[] = "example.tovilark.BullsAndCows";
+
+// Qt has no main window of its own; this gives the splash window that role.
+class MainWindowCloseWatcher : public QObject {
+ public:
+  explicit MainWindowCloseWatcher(QObject* parent) : QObject(parent) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) {
+      // Queued, so that the close in progress finishes before the loop is told to end.
+      QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+QString ApplicationTitle() {
+  return QStringLiteral("Tovilark. Быки и коровы");
+}
+
+void EndWhenClosed(QWidget* window) {
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  window->installEventFilter(new MainWindowCloseWatcher(window));
+}
+
+void StartUp() {
+  // The application name is what the desktop's task list shows (the window class on X11);
+  // the display name is left alone, since Qt would append it to every caption.
+  QCoreApplication::setApplicationName(ApplicationTitle());
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/bulls-and-cows.ico")));
+  bulls::UseDesignFonts();
+
+  Form2 = new TForm2;
+  EndWhenClosed(Form2);
+  Form1 = new TForm1;
+  Form2->show();
+}
+
+void ShutDown() {
+  delete Form1;
+  Form1 = nullptr;
+  delete Form2;
+  Form2 = nullptr;
+}

@@ -1,0 +1,72 @@
+#include "linklabel.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include "fonts.h"
+
+LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+  QFont f = bulls::DesignFont(8);
+  f.setUnderline(true);
+  setFont(f);
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, QColor(Qt::darkBlue));
+  setPalette(p);
+  setCursor(Qt::PointingHandCursor);
+  // Moves over the label must arrive without a button held down.
+  setMouseTracking(true);
+  setText(MakerSiteText());
+}
+
+void LinkLabel::SetUnderlined(bool underlined) {
+  QFont f = font();
+  f.setUnderline(underlined);
+  setFont(f);
+}
+
+bool LinkLabel::Underlined() const {
+  return font().underline();
+}
+
+QString LinkLabel::MakerSiteText() {
+  return QStringLiteral("tovilark.example");
+}
+
+QUrl LinkLabel::MakerSite() {
+  return QUrl(QStringLiteral("http://tovilark.example/"));
+}
+
+void LinkLabel::Open(const QUrl& address) {
+  QDesktopServices::openUrl(address);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    pressed_ = true;
+    event->accept();
+    return;
+  }
+  QLabel::mousePressEvent(event);
+}
+
+// A click is a press and a release both on the label.
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && pressed_) {
+    pressed_ = false;
+    event->accept();
+    if (rect().contains(event->position().toPoint())) emit Clicked();
+    return;
+  }
+  QLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+  emit MouseMoved();
+  QLabel::mouseMoveEvent(event);
+}
+
+void LinkLabel::leaveEvent(QEvent* event) {
+  emit MouseLeft();
+  QLabel::leaveEvent(event);
+}

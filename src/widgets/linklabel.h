@@ -1,0 +1,39 @@
+// A label that reads as a web link: navy, underlined, a hand cursor. The window that holds it
+// decides what a click, a move over it and leaving it do; the label only reports them.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QUrl>
+
+class LinkLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit LinkLabel(QWidget* parent = nullptr);
+
+  void SetUnderlined(bool underlined);
+  bool Underlined() const;
+
+  // The maker's site: what the game's link labels show and open. The reserved .example domain
+  // names no real site.
+  static QString MakerSiteText();
+  static QUrl MakerSite();
+
+  // Hands the address to the desktop; whether a browser came up is not our concern.
+  static void Open(const QUrl& address);
+
+ signals:
+  void Clicked();
+  void MouseMoved();
+  void MouseLeft();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
