@@ -17,4 +17,8 @@ class RadioGroup : public QGroupBox {
   void SetItemIndex(int index);
   QString ItemText(int index) const;
   QList<QRadioButton*> Items() const;
+
+ protected:
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };

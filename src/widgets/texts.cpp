@@ -24,9 +24,13 @@ std::int32_t ReadNumber(const QString& text, std::int32_t def) {
   return static_cast<std::int32_t>(value);
 }
 
-QString CountText(std::int64_t n) { return QString::number(n); }
+QString CountText(std::int64_t n) {
+  return QString::number(n);
+}
 
-QString NumberText(Number n) { return QString::fromStdString(FormatNumber(n)); }
+QString NumberText(Number n) {
+  return QString::fromStdString(FormatNumber(n));
+}
 
 QString StyleText(Style style) {
   const std::string_view name = StyleName(style);
@@ -36,15 +40,51 @@ QString StyleText(Style style) {
 namespace {
 constexpr double kMsPerDay = 86400000.0;
 
-double RealTimeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / kMsPerDay; }
+double RealTimeOfDay() {
+  return QTime::currentTime().msecsSinceStartOfDay() / kMsPerDay;
+}
 
 Clock& CurrentClock() {
   static Clock clock;
   return clock;
 }
+
+// The long time format carries the time zone ("t"), in some locales in brackets or after a
+// comma ("H:mm:ss (t)", "HH:mm:ss, t", "t HH:mm:ss"); the game shows hours, minutes and seconds
+// only. Quoted literals are kept as they are, whatever letters they hold ('Klock', 'ч').
+QString WithoutTimeZone(const QString& format) {
+  QString out;
+  bool quoted = false;
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    const QChar c = format[i];
+    if (c == u'\'') {
+      quoted = !quoted;
+      out += c;
+      continue;
+    }
+    if (quoted || c != u't') {
+      out += c;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < format.size() && format[end] == u't') ++end;
+    const bool bracketed = !out.isEmpty() && end < format.size() &&
+                           ((out.back() == u'(' && format[end] == u')') ||
+                            (out.back() == u'[' && format[end] == u']'));
+    if (bracketed) {
+      out.chop(1);
+      ++end;
+    }
+    while (!out.isEmpty() && (out.back().isSpace() || out.back() == u',')) out.chop(1);
+    i = end - 1;
+  }
+  return out.trimmed();
+}
 }  // namespace
 
-void SetClock(Clock clock) { CurrentClock() = std::move(clock); }
+void SetClock(Clock clock) {
+  CurrentClock() = std::move(clock);
+}
 
 double TimeOfDayNow() {
   const Clock& clock = CurrentClock();
@@ -56,11 +96,7 @@ double TimeOfDay(int h, int m, int s, int ms) {
 }
 
 QString TimeText(double time_of_day) {
-  QString format = QLocale().timeFormat(QLocale::LongFormat);
-  // The long format carries the time zone ("t"); the game shows hours, minutes, seconds only.
-  format.remove(QStringLiteral(" t"));
-  format.remove(u't');
-  format = format.trimmed();
+  const QString format = WithoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
   std::int64_t ms = std::llround(time_of_day * kMsPerDay);
   ms %= static_cast<std::int64_t>(kMsPerDay);
   if (ms < 0) ms += static_cast<std::int64_t>(kMsPerDay);
@@ -83,15 +119,19 @@ QString StampedLine(double time_of_day, const QString& text) {
   return TimeText(time_of_day) + text;
 }
 
-QString ReportRule() { return QString(95, u'-'); }
+QString ReportRule() {
+  return QString(95, u'-');
+}
 
 QStringList ReportOpening(Style style, double start) {
-  return {ReportRule(), StampedLine(start, QStringLiteral("- начало теста, стиль: ") + StyleText(style))};
+  return {ReportRule(),
+          StampedLine(start, QStringLiteral("- начало теста, стиль: ") + StyleText(style))};
 }
 
 QStringList ReportClosing(const StyleMeasurement& m, double start, double end, double now) {
   QStringList lines;
-  lines << StampedLine(end, QStringLiteral("- тест закончен, тест длился: ") + ElapsedText(start, now));
+  lines << StampedLine(end,
+                       QStringLiteral("- тест закончен, тест длился: ") + ElapsedText(start, now));
   lines << QStringLiteral("среднее кол-во вопросов на число: ") + FloatText(m.average);
   const double repeats = m.repeats;
   for (int n = 1; n <= 10; ++n) {
