@@ -1,0 +1,474 @@
+// The computer-guesses game played through its page: proposals, answers, refusals, the log and
+// the end of a game.
+#include <QLocale>
+#include <QtTest>
+
+#include "texts.h"
+#include "tst_komp_fixture.h"
+
+using kompfixture::KompPage;
+
+namespace {
+
+const QString kCountsBox = QStringLiteral("вы не корректно ввели количество быков и коров");
+const QString kSecretBox = QStringLiteral(
+    "вы не корректно ввели загаданное число,\n\rвведите правильно, или отключите проверку");
+const QString kMiscountBox =
+    QStringLiteral("вы не правильно посчитали быков и коров, пересчитайте.");
+const QString kZeroLeftLine = QStringLiteral(
+    "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, в "
+    "следующий раз играйте с проверкой");
+
+QString Proposal(const char* number) {
+  return QStringLiteral("A может вы загадали число ") + QString::fromLatin1(number) + u'?';
+}
+
+QStringList StartLines(const char* time, const char* number) {
+  return {QString::fromLatin1(time) + QStringLiteral("- Игра начата"),
+          QStringLiteral("всего 5040 вариантов"),
+          QStringLiteral("может это ") + QString::fromLatin1(number) + u'?'};
+}
+
+}  // namespace
+
+class KompGameTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QLocale::setDefault(QLocale::c()); }
+  void cleanup() {
+    QLocale::setDefault(QLocale::c());
+    bulls::SetClock({});
+  }
+
+  void illustrationGameLineForLine();
+  void refusedInputChangesNothingButTheLog_data();
+  void refusedInputChangesNothingButTheLog();
+  void countsThatPassAreEchoedAsTyped_data();
+  void countsThatPassAreEchoedAsTyped();
+  void miscountAgainstTheSecretIsRefused();
+  void answerNoSecretCanGiveEndsInError_data();
+  void answerNoSecretCanGiveEndsInError();
+  void firstGuessHit_data();
+  void firstGuessHit();
+  void winByDeductionNamesTheUnproposedNumber();
+  void timeSpent_data();
+  void timeSpent();
+  void styleSwitchedMidGameChangesOnlyTheNextProposal();
+  void newGameMidGameStartsAfresh();
+  void exitClosesTheWindow();
+};
+
+// The short game the page is known by, in a format of hours without a leading zero.
+void KompGameTest::illustrationGameLineForLine() {
+  QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
+  uitest::FixedClock clock(14, 5, 9);
+  KompPage p;
+  QVERIFY(p.Complete());
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  QCOMPARE(p.proposal->text(), Proposal("0123"));
+  QCOMPARE(p.proposal->text().at(0), QChar(0x41));  // the Latin A, not the Cyrillic one
+  QCOMPARE(p.Log(), StartLines("14:05:09", "0123"));
+
+  KompPage::Type(p.secret, QStringLiteral("0132"));
+  clock.Set(14, 5, 20);
+  p.Answer(QStringLiteral("2"), QStringLiteral("2"));
+  QCOMPARE(p.proposal->text(), Proposal("0132"));
+  QStringList lines = StartLines("14:05:09", "0123");
+  lines << QStringLiteral("14:05:20- быков: 2, коров: 2.") << QStringLiteral("осталось 6 вариантов")
+        << QStringLiteral("может это 0132?");
+  QCOMPARE(p.Log(), lines);
+  QVERIFY(p.secret->isReadOnly());
+
+  clock.Set(14, 5, 31);
+  p.Answer(QStringLiteral("4"), QStringLiteral("0"));
+  QCOMPARE(p.proposal->text(), QStringLiteral("Число угадано! Это 0132"));
+  lines << QStringLiteral("14:05:31- быков: 4, коров: 0.")
+        << QStringLiteral("Число угадано!!!, это 0132") << QStringLiteral("угадано за 2 ходов")
+        << QStringLiteral("времени потрачено: 0:00:22");
+  QCOMPARE(p.Log(), lines);
+  QVERIFY(!p.next->isEnabled());
+  QVERIFY(p.boxes.boxes.isEmpty());
+  QCOMPARE(p.drawBounds, QList<std::int32_t>{});
+}
+
+void KompGameTest::refusedInputChangesNothingButTheLog_data() {
+  QTest::addColumn<bool>("verify");
+  QTest::addColumn<QString>("secret");
+  QTest::addColumn<QString>("bulls");
+  QTest::addColumn<QString>("cows");
+  QTest::addColumn<QStringList>("expectedBoxes");
+
+  const QStringList both{kCountsBox, kSecretBox};
+  const QStringList counts{kCountsBox};
+  const QStringList secret{kSecretBox};
+  // clang-format off
+  QTest::newRow("empty answers and empty secret") << true << "" << "" << "" << both;
+  QTest::newRow("both counts and secret wrong") << true << "12" << "3" << "3" << both;
+  QTest::newRow("letters in the answer fields") << false << "" << "Б" << "К" << counts;
+  QTest::newRow("sum of five") << false << "" << "2" << "3" << counts;
+  QTest::newRow("negative bulls") << false << "" << "-1" << "0" << counts;
+  QTest::newRow("five cows") << false << "" << "0" << "5" << counts;
+  QTest::newRow("bulls beyond 32 bits") << false << "" << "4294967296" << "0" << counts;
+  QTest::newRow("secret still a word") << true << "число" << "1" << "1" << secret;
+  QTest::newRow("secret repeats a digit") << true << "1123" << "0" << "0" << secret;
+  QTest::newRow("secret of five digits") << true << "10012" << "0" << "0" << secret;
+  // clang-format on
+}
+
+// Each refusal shows its boxes in order, then one time-stamped line read after the boxes closed.
+void KompGameTest::refusedInputChangesNothingButTheLog() {
+  QFETCH(bool, verify);
+  QFETCH(QString, secret);
+  QFETCH(QString, bulls);
+  QFETCH(QString, cows);
+  QFETCH(QStringList, expectedBoxes);
+
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  // The clock moves on while a box is open.
+  bulls::SetClock([&p] {
+    return p.boxes.boxes.isEmpty() ? bulls::TimeOfDay(14, 5, 20) : bulls::TimeOfDay(14, 5, 31);
+  });
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  if (!verify) KompPage::ClickIndicator(p.check);
+  QCOMPARE(p.check->isChecked(), verify);
+  KompPage::Type(p.secret, secret);
+  p.Answer(bulls, cows);
+
+  QCOMPARE(p.boxes.Texts(), expectedBoxes);
+  QVERIFY(p.boxes.AllAreErrorBoxes());
+  QCOMPARE(p.Log(), StartLines("14:05:20", "0123")
+                        << QStringLiteral("14:05:31- некорректный ввод"));
+  QCOMPARE(p.form.engine.KompMoves, 0);
+  QCOMPARE(p.form.engine.Variants[0], 5040);
+  QCOMPARE(p.proposal->text(), Proposal("0123"));
+  QCOMPARE(p.bulls->text(), bulls);
+  QCOMPARE(p.cows->text(), cows);
+  QVERIFY(!p.secret->isReadOnly());
+  QVERIFY(p.next->isEnabled());
+}
+
+void KompGameTest::countsThatPassAreEchoedAsTyped_data() {
+  QTest::addColumn<QString>("bulls");
+  QTest::addColumn<QString>("cows");
+  QTest::addColumn<QString>("echo");
+  QTest::addColumn<QString>("following");
+
+  // clang-format off
+  QTest::newRow("four bulls")        << "4"  << "0"  << "- быков: 4, коров: 0."
+                                     << "Число угадано!!!, это 0123";
+  QTest::newRow("four cows")         << "0"  << "4"  << "- быков: 0, коров: 4."
+                                     << "осталось 9 вариантов";
+  QTest::newRow("nothing in common") << "0"  << "0"  << "- быков: 0, коров: 0."
+                                     << "осталось 360 вариантов";
+  QTest::newRow("leading zero")      << "01" << "0"  << "- быков: 01, коров: 0."
+                                     << "осталось 480 вариантов";
+  QTest::newRow("two and two")       << "2"  << "02" << "- быков: 2, коров: 02."
+                                     << "осталось 6 вариантов";
+  // clang-format on
+}
+
+// Without verification, every count from 0 to 4 with a sum up to 4 is taken; the log shows the
+// fields' texts, the filter gets their values.
+void KompGameTest::countsThatPassAreEchoedAsTyped() {
+  QFETCH(QString, bulls);
+  QFETCH(QString, cows);
+  QFETCH(QString, echo);
+  QFETCH(QString, following);
+
+  uitest::FixedClock clock(14, 5, 9);
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::ClickIndicator(p.check);
+  clock.Set(14, 6, 0);
+  p.Answer(bulls, cows);
+
+  QVERIFY(p.boxes.boxes.isEmpty());
+  const QStringList log = p.Log();
+  QVERIFY(log.size() > 4);
+  QCOMPARE(log.at(3), QStringLiteral("14:06:00") + echo);
+  QCOMPARE(log.at(4), following);
+  QCOMPARE(p.form.engine.KompMoves, 1);
+  QCOMPARE(p.bulls->text(), bulls);
+  QCOMPARE(p.cows->text(), cows);
+}
+
+void KompGameTest::miscountAgainstTheSecretIsRefused() {
+  uitest::FixedClock clock(14, 5, 9);
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::Type(p.secret, QStringLiteral("0132"));
+  clock.Set(14, 5, 15);
+  p.Answer(QStringLiteral("2"), QStringLiteral("1"));
+
+  QCOMPARE(p.boxes.Texts(), QStringList{kMiscountBox});
+  QVERIFY(p.boxes.AllAreErrorBoxes());
+  QStringList lines = StartLines("14:05:09", "0123");
+  lines << QStringLiteral("14:05:15- быков: 2, коров: 1.")
+        << QStringLiteral("вы не правильно посчитали быков или коров");
+  QCOMPARE(p.Log(), lines);
+  QCOMPARE(p.form.engine.Variants[0], 5040);
+  QCOMPARE(p.form.engine.KompMoves, 0);
+  QCOMPARE(p.form.engine.CurrentVariant, 123);
+  QCOMPARE(p.proposal->text(), Proposal("0123"));
+  // The secret is locked by the step before the comparison.
+  QVERIFY(p.secret->isReadOnly());
+
+  // The corrected answer goes through.
+  p.boxes.Reset();
+  clock.Set(14, 5, 25);
+  KompPage::Type(p.cows, QStringLiteral("2"));
+  KompPage::Click(p.next);
+  QVERIFY(p.boxes.boxes.isEmpty());
+  lines << QStringLiteral("14:05:25- быков: 2, коров: 2.") << QStringLiteral("осталось 6 вариантов")
+        << QStringLiteral("может это 0132?");
+  QCOMPARE(p.Log(), lines);
+  QCOMPARE(p.form.engine.KompMoves, 1);
+}
+
+void KompGameTest::answerNoSecretCanGiveEndsInError_data() {
+  QTest::addColumn<QStringList>("answers");  // bulls and cows, in turn
+  // clang-format off
+  QTest::newRow("three bulls and a cow") << QStringList{"3", "1"};
+  QTest::newRow("answers that contradict") << QStringList{"0", "0", "0", "0"};
+  // clang-format on
+}
+
+// Without verification an impossible answer empties the list and ends the game until a new one.
+void KompGameTest::answerNoSecretCanGiveEndsInError() {
+  QFETCH(QStringList, answers);
+
+  uitest::FixedClock clock(14, 5, 9);
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::ClickIndicator(p.check);
+  for (qsizetype i = 0; i + 1 < answers.size(); i += 2) p.Answer(answers[i], answers[i + 1]);
+
+  QVERIFY(p.boxes.boxes.isEmpty());
+  QCOMPARE(p.proposal->text(), QStringLiteral("ошибка, осталось 0 вариантов"));
+  QCOMPARE(p.Log().last(), kZeroLeftLine);
+  QCOMPARE(p.form.engine.KompMoves, answers.size() / 2);
+  QCOMPARE(p.form.engine.Variants[0], 0);
+  QVERIFY(!p.next->isEnabled());
+  QVERIFY(p.check->isEnabled());
+
+  const QStringList ended = p.Log();
+  KompPage::Click(p.next);
+  QCOMPARE(p.Log(), ended);
+
+  KompPage::Click(p.newgame);
+  QVERIFY(p.next->isEnabled());
+  QCOMPARE(p.Log(), StartLines("14:05:09", "0123"));
+}
+
+void KompGameTest::firstGuessHit_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<QList<std::int32_t>>("draws");
+  QTest::addColumn<QString>("number");
+  QTest::addColumn<QList<std::int32_t>>("bounds");
+
+  // clang-format off
+  QTest::newRow("по порядку") << 0 << QList<std::int32_t>{} << "0123" << QList<std::int32_t>{};
+  QTest::newRow("наугад, last of all") << 1 << QList<std::int32_t>{5039} << "9876"
+                                       << QList<std::int32_t>{5040};
+  QTest::newRow("интеллектуально, all tie") << 2 << QList<std::int32_t>{1} << "0124"
+                                            << QList<std::int32_t>{5040};
+  // clang-format on
+}
+
+void KompGameTest::firstGuessHit() {
+  QFETCH(int, style);
+  QFETCH(QList<std::int32_t>, draws);
+  QFETCH(QString, number);
+  QFETCH(QList<std::int32_t>, bounds);
+
+  uitest::FixedClock clock(14, 5, 9);
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.draws = draws;
+  p.SelectStyle(style);
+  KompPage::Click(p.newgame);
+  QCOMPARE(p.proposal->text(), QStringLiteral("A может вы загадали число ") + number + u'?');
+  KompPage::Type(p.secret, number);
+  clock.Set(14, 5, 16);
+  p.Answer(QStringLiteral("4"), QStringLiteral("0"));
+
+  QVERIFY(p.boxes.boxes.isEmpty());
+  QCOMPARE(p.proposal->text(), QStringLiteral("Число угадано! Это ") + number);
+  const QStringList expectedTail{QStringLiteral("14:05:16- быков: 4, коров: 0."),
+                                 QStringLiteral("Число угадано!!!, это ") + number,
+                                 QStringLiteral("угадано за 1 ходов"),
+                                 QStringLiteral("времени потрачено: 00:00:07")};
+  QCOMPARE(p.Log().mid(3), expectedTail);
+  QVERIFY(!p.next->isEnabled());
+  QCOMPARE(p.drawBounds, bounds);
+  QVERIFY(!p.unexpectedDraw);
+}
+
+// Secret 0154 in order: 0123 gets two bulls, 0145 two bulls and two cows, and only 0154, never
+// proposed, is left.
+void KompGameTest::winByDeductionNamesTheUnproposedNumber() {
+  uitest::FixedClock clock(14, 5, 9);
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::Type(p.secret, QStringLiteral("0154"));
+  p.Answer(QStringLiteral("2"), QStringLiteral("0"));
+  QCOMPARE(p.proposal->text(), Proposal("0145"));
+  p.Answer(QStringLiteral("2"), QStringLiteral("2"));
+
+  QVERIFY(p.boxes.boxes.isEmpty());
+  QCOMPARE(p.proposal->text(), QStringLiteral("Число угадано! Это 0154"));
+  const QStringList tail{
+      QStringLiteral("14:05:09- быков: 2, коров: 2."), QStringLiteral("Число угадано!!!, это 0154"),
+      QStringLiteral("угадано за 2 ходов"), QStringLiteral("времени потрачено: 00:00:00")};
+  QCOMPARE(p.Log().mid(p.Log().size() - 4), tail);
+  QCOMPARE(p.form.engine.CurrentVariant, 145);
+
+  // The panel still scores the last proposal, not the number found.
+  KompPage::Click(p.compute);
+  QCOMPARE(p.computedBulls->text(), QStringLiteral("2"));
+  QCOMPARE(p.computedCows->text(), QStringLiteral("2"));
+}
+
+void KompGameTest::timeSpent_data() {
+  QTest::addColumn<QTime>("start");
+  QTest::addColumn<QTime>("end");
+  QTest::addColumn<QString>("spent");
+  // clang-format off
+  QTest::newRow("within the hour") << QTime(14, 5, 9) << QTime(14, 5, 31) << "00:00:22";
+  QTest::newRow("across the hour") << QTime(9, 59, 30) << QTime(11, 0, 5) << "01:00:35";
+  QTest::newRow("across midnight") << QTime(23, 59, 50) << QTime(0, 0, 12) << "00:00:22";
+  QTest::newRow("long night") << QTime(22, 30, 0) << QTime(1, 15, 0) << "02:45:00";
+  // clang-format on
+}
+
+// The time spent is the true span, also when the game runs past midnight.
+void KompGameTest::timeSpent() {
+  QFETCH(QTime, start);
+  QFETCH(QTime, end);
+  QFETCH(QString, spent);
+
+  uitest::FixedClock clock(start.hour(), start.minute(), start.second());
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::ClickIndicator(p.check);
+  clock.Set(end.hour(), end.minute(), end.second());
+  p.Answer(QStringLiteral("4"), QStringLiteral("0"));
+  QCOMPARE(p.Log().last(), QStringLiteral("времени потрачено: ") + spent);
+}
+
+// In order 0123 and 4567; then at random (the last of 84), smart (the last of 8 ties) and in
+// order again (the first of 2). Each switch leaves the shown proposal and the list alone.
+void KompGameTest::styleSwitchedMidGameChangesOnlyTheNextProposal() {
+  uitest::FixedClock clock(14, 5, 9);
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::ClickIndicator(p.check);
+  p.Answer(QStringLiteral("0"), QStringLiteral("0"));
+  QCOMPARE(p.proposal->text(), Proposal("4567"));
+  QCOMPARE(p.drawBounds, QList<std::int32_t>{});
+
+  p.draws = {83};
+  const QStringList before = p.Log();
+  p.SelectStyle(1);
+  QCOMPARE(p.style->ItemIndex(), 1);
+  QCOMPARE(p.proposal->text(), Proposal("4567"));
+  QCOMPARE(p.form.engine.Variants[0], 360);
+  QCOMPARE(p.Log(), before);
+  p.Answer(QStringLiteral("0"), QStringLiteral("2"));
+  QCOMPARE(p.Log().mid(p.Log().size() - 2), (QStringList{QStringLiteral("осталось 84 вариантов"),
+                                                         QStringLiteral("может это 9876?")}));
+  QCOMPARE(p.proposal->text(), Proposal("9876"));
+  QCOMPARE(p.drawBounds, QList<std::int32_t>{84});
+
+  p.draws = {7};
+  p.SelectStyle(2);
+  QCOMPARE(p.proposal->text(), Proposal("9876"));
+  p.Answer(QStringLiteral("0"), QStringLiteral("2"));
+  QCOMPARE(p.Log().at(p.Log().size() - 2), QStringLiteral("осталось 8 вариантов"));
+  QCOMPARE(p.proposal->text(), Proposal("8954"));
+  QCOMPARE(p.drawBounds, (QList<std::int32_t>{84, 8}));
+
+  p.SelectStyle(0);
+  p.Answer(QStringLiteral("0"), QStringLiteral("4"));
+  QCOMPARE(p.Log().at(p.Log().size() - 2), QStringLiteral("осталось 2 вариантов"));
+  QCOMPARE(p.proposal->text(), Proposal("5489"));
+  QCOMPARE(p.drawBounds, (QList<std::int32_t>{84, 8}));
+  QVERIFY(!p.unexpectedDraw);
+  QCOMPARE(p.form.engine.KompMoves, 4);
+}
+
+void KompGameTest::newGameMidGameStartsAfresh() {
+  uitest::FixedClock clock(14, 5, 9);
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::Type(p.secret, QStringLiteral("0132"));
+  p.Answer(QStringLiteral("2"), QStringLiteral("2"));
+  KompPage::Click(p.compute);
+  QVERIFY(p.enter->isEnabled());
+  QVERIFY(p.secret->isReadOnly());
+
+  clock.Set(15, 0, 0);
+  KompPage::Click(p.newgame);
+  QCOMPARE(p.Log(), StartLines("15:00:00", "0123"));
+  QCOMPARE(p.form.engine.KompMoves, 0);
+  QCOMPARE(p.form.engine.Variants[0], 5040);
+  QCOMPARE(p.secret->text(), QString());
+  QVERIFY(!p.secret->isReadOnly());
+  QVERIFY(!p.enter->isEnabled());
+  QCOMPARE(p.bulls->text(), QString());
+  QCOMPARE(p.cows->text(), QString());
+  // The panel's last computation and the verification switch are left as they were.
+  QCOMPARE(p.computedBulls->text(), QStringLiteral("4"));
+  QCOMPARE(p.computedCows->text(), QStringLiteral("0"));
+  QVERIFY(p.check->isChecked());
+  QVERIFY(p.compute->isEnabled());
+
+  // The fresh game starts its own clock.
+  KompPage::Type(p.secret, QStringLiteral("0123"));
+  clock.Set(15, 0, 3);
+  p.Answer(QStringLiteral("4"), QStringLiteral("0"));
+  QCOMPARE(p.Log().last(), QStringLiteral("времени потрачено: 00:00:03"));
+  QCOMPARE(p.Log().at(p.Log().size() - 2), QStringLiteral("угадано за 1 ходов"));
+}
+
+void KompGameTest::exitClosesTheWindow() {
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  KompPage::Click(p.exit);
+  QVERIFY(!p.form.isVisible());
+  QVERIFY(p.boxes.boxes.isEmpty());
+}
+
+QTEST_MAIN(KompGameTest)
+#include "tst_komp.moc"

@@ -1,0 +1,384 @@
+// The page "Угадывает компьютер" before the first game, its layout, and the panel that checks
+// the user's counting against the user's own secret.
+#include <QAbstractTextDocumentLayout>
+#include <QLocale>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "texts.h"
+#include "tst_komp_fixture.h"
+
+using kompfixture::KompPage;
+
+namespace {
+
+const QString kBadSecretBox = QStringLiteral("загаданное число не корректно, введите его заново");
+const QString kSecretBox = QStringLiteral(
+    "вы не корректно ввели загаданное число,\n\rвведите правильно, или отключите проверку");
+
+// The panel's controls in the order the check box switches them.
+QList<QWidget*> PanelControls(QWidget* root) {
+  QList<QWidget*> controls;
+  for (const char* name :
+       {"komp_proverka", "Label4", "Edit_komp_prov_chislo", "Button_komp_prov_start", "Label5",
+        "Edit_komp_prov_b", "Label6", "Edit_komp_prov_k"}) {
+    controls << uitest::Find<QWidget>(root, name);
+  }
+  return controls;
+}
+
+// The width the control's own text needs, beside its indicator or inside its frame.
+int NeededWidth(QWidget* w) {
+  const QFontMetrics fm = w->fontMetrics();
+  if (auto* label = qobject_cast<QLabel*>(w)) return fm.horizontalAdvance(label->text());
+  if (auto* push = qobject_cast<QPushButton*>(w)) return fm.horizontalAdvance(push->text()) + 8;
+  if (auto* box = qobject_cast<QAbstractButton*>(w)) return box->sizeHint().width();
+  if (auto* group = qobject_cast<QGroupBox*>(w)) return fm.horizontalAdvance(group->title()) + 16;
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return fm.horizontalAdvance(edit->text()) + 8;
+  return 0;
+}
+
+}  // namespace
+
+class KompPanelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QLocale::setDefault(QLocale::c()); }
+  void cleanup() { bulls::SetClock({}); }
+
+  void startsBeforeTheFirstGame();
+  void textsFitAndControlsStayApart();
+  void logWrapsLongLinesWithoutHorizontalScrolling();
+  void tabOrderFollowsTheLayout();
+  void switchingOffAndOnKeepsEnterDisabled();
+  void uncheckingMidGameStopsTheComparison();
+  void newGameWithVerificationOffLeavesThePanelOff();
+  void computeThenEnterThenStep_data();
+  void computeThenEnterThenStep();
+  void enterWritesCowsThenBulls();
+  void computedFieldsKeepTheirTexts();
+};
+
+void KompPanelTest::startsBeforeTheFirstGame() {
+  KompPage p;
+  QVERIFY(p.Complete());
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+
+  QCOMPARE(p.proposal->text(), QStringLiteral("Сыграем? Тыкни \"Новая игра\" "));
+  QVERIFY(p.proposal->isReadOnly());
+  QCOMPARE(p.bulls->text(), QStringLiteral("Б"));
+  QCOMPARE(p.cows->text(), QStringLiteral("К"));
+  QCOMPARE(p.secret->text(), QStringLiteral("число"));
+  QVERIFY(!p.secret->isReadOnly());
+  QCOMPARE(p.computedBulls->text(), QStringLiteral("Б"));
+  QCOMPARE(p.computedCows->text(), QStringLiteral("К"));
+  QVERIFY(p.computedBulls->isReadOnly() && p.computedCows->isReadOnly());
+  QVERIFY(p.check->isChecked());
+  QVERIFY(!p.check->isEnabled());
+  QVERIFY(!p.next->isEnabled());
+  QVERIFY(!p.compute->isEnabled());
+  QVERIFY(!p.enter->isEnabled());
+  QVERIFY(p.newgame->isEnabled() && p.exit->isEnabled() && p.panel->isEnabled());
+
+  // The selector reads its items in the order shown, "наугад" chosen.
+  QCOMPARE(p.style->title(), QStringLiteral("стиль игры"));
+  QCOMPARE(p.style->Items().size(), 3);
+  QCOMPARE(p.style->ItemText(0), QStringLiteral("по порядку"));
+  QCOMPARE(p.style->ItemText(1), QStringLiteral("наугад"));
+  QCOMPARE(p.style->ItemText(2), QStringLiteral("интеллектуально"));
+  QCOMPARE(p.style->ItemIndex(), 1);
+
+  QCOMPARE(p.Log(), QStringList{QStringLiteral("Начнем?")});
+  QVERIFY(p.log->isReadOnly());
+  QCOMPARE(p.log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(p.log->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(p.log->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+  // Typing into the log changes nothing; the disabled buttons do nothing.
+  QTest::keyClicks(p.log, QStringLiteral("abc"));
+  KompPage::Click(p.next);
+  KompPage::Click(p.compute);
+  QCOMPARE(p.Log(), QStringList{QStringLiteral("Начнем?")});
+  QVERIFY(p.boxes.boxes.isEmpty());
+}
+
+// In the window's font every caption is whole, every control lies inside its group box and no two
+// controls cover each other; a proposal and the end texts fit the proposal field.
+void KompPanelTest::textsFitAndControlsStayApart() {
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  QWidget* page = uitest::Find<QWidget>(&p.form, "TabSheet1");
+  QVERIFY(page);
+
+  QList<QWidget*> containers{page};
+  for (QGroupBox* g : page->findChildren<QGroupBox*>()) containers << g;
+  for (QWidget* parent : containers) {
+    const QList<QWidget*> kids = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* w : kids) {
+      if (w->objectName().isEmpty()) continue;
+      const QString name = w->objectName();
+      QVERIFY2(parent->rect().contains(w->geometry()), qPrintable(name + " leaves its parent"));
+      QVERIFY2(NeededWidth(w) <= w->width(), qPrintable(name + " cuts its text"));
+      if (qobject_cast<QLabel*>(w)) {
+        QVERIFY2(w->fontMetrics().height() <= w->height(), qPrintable(name + " cuts its text"));
+      }
+      for (QWidget* other : kids) {
+        if (other == w || other->objectName().isEmpty()) continue;
+        QVERIFY2(!w->geometry().intersects(other->geometry()),
+                 qPrintable(name + " covers " + other->objectName()));
+      }
+    }
+  }
+  QVERIFY(page->rect().contains(p.panel->geometry()));
+  QVERIFY(p.form.rect().contains(page->mapTo(&p.form, page->rect().bottomRight())));
+
+  const QFontMetrics fm = p.proposal->fontMetrics();
+  for (const QString& text : {QStringLiteral("A может вы загадали число 9876?"),
+                              QStringLiteral("Число угадано! Это 9876"),
+                              QStringLiteral("ошибка, осталось 0 вариантов")}) {
+    QVERIFY2(fm.horizontalAdvance(text) + 8 <= p.proposal->width(), qPrintable(text));
+  }
+  QVERIFY(p.secret->fontMetrics().horizontalAdvance(QStringLiteral("9876")) + 8 <=
+          p.secret->width());
+}
+
+void KompPanelTest::logWrapsLongLinesWithoutHorizontalScrolling() {
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::ClickIndicator(p.check);
+  // 0123 and then 4567 with nothing in common leave no number.
+  p.Answer(QStringLiteral("0"), QStringLiteral("0"));
+  p.Answer(QStringLiteral("0"), QStringLiteral("0"));
+  QCOMPARE(p.proposal->text(), QStringLiteral("ошибка, осталось 0 вариантов"));
+
+  const QTextBlock last = p.log->document()->lastBlock();
+  QVERIFY(last.text().startsWith(QStringLiteral("произошла ошибка")));
+  QVERIFY(last.layout()->lineCount() > 1);
+  QVERIFY(!p.log->horizontalScrollBar()->isVisible());
+  QVERIFY(p.log->verticalScrollBar()->isVisible());
+}
+
+// Tab walks the page in the designed order, skipping what is disabled; the style selector takes
+// the focus on its chosen item.
+void KompPanelTest::tabOrderFollowsTheLayout() {
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&p.form));
+  KompPage::Click(p.newgame);
+
+  const QStringList expected{"Edit_komp_prov_b",      "Edit_komp_prov_k",  "Edit_komp_prov_chislo",
+                             "Edit_komp_game_b",      "Edit_komp_game_k",  "Button_komp_nextshag",
+                             "Edit_komp_variant",     "CheckBox_proverka", "Button_komp_newgame",
+                             "RadioGroup_stil_item1", "Button_komp_exit",  "Memo_komp_hod"};
+  p.compute->setFocus(Qt::TabFocusReason);
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.compute));
+  QStringList visited;
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(visited, expected);
+
+  // Backtab walks the same way back.
+  QStringList back;
+  for (qsizetype i = 0; i + 1 < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    back.prepend(QApplication::focusWidget()->objectName());
+  }
+  QCOMPARE(back, expected.mid(0, expected.size() - 1));
+}
+
+void KompPanelTest::switchingOffAndOnKeepsEnterDisabled() {
+  uitest::FixedClock clock;
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::Type(p.secret, QStringLiteral("0132"));
+  KompPage::Click(p.compute);
+  QVERIFY(p.enter->isEnabled());
+  const QStringList log = p.Log();
+
+  KompPage::ClickIndicator(p.check);
+  QVERIFY(!p.check->isChecked());
+  for (QWidget* w : PanelControls(&p.form)) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+  QVERIFY(!p.enter->isEnabled());
+
+  KompPage::ClickIndicator(p.check);
+  QVERIFY(p.check->isChecked());
+  for (QWidget* w : PanelControls(&p.form)) QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+  QVERIFY(!p.enter->isEnabled());
+
+  // Only enabled states changed.
+  QCOMPARE(p.secret->text(), QStringLiteral("0132"));
+  QVERIFY(!p.secret->isReadOnly());
+  QCOMPARE(p.computedBulls->text(), QStringLiteral("2"));
+  QCOMPARE(p.computedCows->text(), QStringLiteral("2"));
+  QCOMPARE(p.Log(), log);
+  QCOMPARE(p.form.engine.Variants[0], 5040);
+  QVERIFY(p.boxes.boxes.isEmpty());
+
+  // Setting the box from code is no user's switch and runs nothing.
+  p.check->setChecked(false);
+  QVERIFY(p.panel->isEnabled());
+}
+
+void KompPanelTest::uncheckingMidGameStopsTheComparison() {
+  uitest::FixedClock clock;
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::Type(p.secret, QStringLiteral("0132"));
+  KompPage::ClickIndicator(p.check);
+
+  QVERIFY(!p.panel->isEnabled());
+  QCOMPARE(p.secret->text(), QStringLiteral("0132"));
+  QVERIFY(!p.secret->isReadOnly());
+
+  // 0123 against 0132 is two and two; a wrong count is no longer compared...
+  p.Answer(QStringLiteral("0"), QStringLiteral("0"));
+  QVERIFY(p.boxes.boxes.isEmpty());
+  QCOMPARE(p.form.engine.KompMoves, 1);
+  QCOMPARE(p.form.engine.Variants[0], 360);
+  // ...but the valid secret is still locked by the accepted step.
+  QVERIFY(p.secret->isReadOnly());
+}
+
+void KompPanelTest::newGameWithVerificationOffLeavesThePanelOff() {
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  KompPage::Click(p.newgame);
+  KompPage::Type(p.secret, QStringLiteral("0132"));
+  KompPage::ClickIndicator(p.check);
+
+  KompPage::Click(p.newgame);
+  for (QWidget* w : PanelControls(&p.form)) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+  QVERIFY(!p.enter->isEnabled());
+  QCOMPARE(p.secret->text(), QString());
+  QVERIFY(!p.secret->isReadOnly());
+
+  KompPage::ClickIndicator(p.check);
+  QVERIFY(p.compute->isEnabled());
+  QVERIFY(!p.enter->isEnabled());
+  QVERIFY(p.boxes.boxes.isEmpty());
+}
+
+void KompPanelTest::computeThenEnterThenStep_data() {
+  QTest::addColumn<QString>("secret");
+  QTest::addColumn<QString>("bulls");  // computed, or empty when the secret is refused
+  QTest::addColumn<QString>("cows");
+
+  // clang-format off
+  QTest::newRow("two and two") << "0132" << "2" << "2";
+  QTest::newRow("leading zero, the proposal itself") << "0123" << "4" << "0";
+  QTest::newRow("all four misplaced") << "3210" << "0" << "4";
+  QTest::newRow("nothing in common") << "5784" << "0" << "0";
+  QTest::newRow("negative but valid") << "-123" << "1" << "0";
+  QTest::newRow("empty") << "" << "" << "";
+  QTest::newRow("the word left in") << "число" << "" << "";
+  QTest::newRow("repeated digit") << "1123" << "" << "";
+  QTest::newRow("five digits") << "12345" << "" << "";
+  QTest::newRow("beyond 32 bits") << "99999999999" << "" << "";
+  // clang-format on
+}
+
+// Against the proposal 0123: "Рассчитать" scores the typed secret or refuses it, keeping the last
+// computation; "Ввести" copies what is shown; "Далее" then uses or refuses the secret.
+void KompPanelTest::computeThenEnterThenStep() {
+  QFETCH(QString, secret);
+  QFETCH(QString, bulls);
+  QFETCH(QString, cows);
+  const bool valid = !bulls.isEmpty();
+
+  uitest::FixedClock clock;
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::Type(p.secret, QStringLiteral("0132"));
+  KompPage::Click(p.compute);
+  QCOMPARE(p.computedBulls->text(), QStringLiteral("2"));
+
+  KompPage::Type(p.secret, secret);
+  KompPage::Click(p.compute);
+  QCOMPARE(p.boxes.Texts(), valid ? QStringList{} : QStringList{kBadSecretBox});
+  QVERIFY(p.boxes.AllAreErrorBoxes());
+  QCOMPARE(p.computedBulls->text(), valid ? bulls : QStringLiteral("2"));
+  QCOMPARE(p.computedCows->text(), valid ? cows : QStringLiteral("2"));
+  QVERIFY(p.enter->isEnabled());
+  QVERIFY(!p.secret->isReadOnly());
+  QCOMPARE(p.Log().size(), 3);
+
+  KompPage::Click(p.enter);
+  QCOMPARE(p.bulls->text(), p.computedBulls->text());
+  QCOMPARE(p.cows->text(), p.computedCows->text());
+  QCOMPARE(p.form.engine.KompMoves, 0);
+
+  p.boxes.Reset();
+  KompPage::Click(p.next);
+  if (valid) {
+    QVERIFY(p.boxes.boxes.isEmpty());
+    QCOMPARE(p.form.engine.KompMoves, 1);
+    QVERIFY(p.secret->isReadOnly());
+  } else {
+    QCOMPARE(p.boxes.Texts(), QStringList{kSecretBox});
+    QCOMPARE(p.form.engine.KompMoves, 0);
+    QVERIFY(!p.secret->isReadOnly());
+  }
+}
+
+void KompPanelTest::enterWritesCowsThenBulls() {
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  KompPage::Type(p.secret, QStringLiteral("0132"));
+  KompPage::Click(p.compute);
+
+  QStringList written;
+  QObject::connect(p.bulls, &QLineEdit::textChanged, [&](const QString& t) { written << "b" + t; });
+  QObject::connect(p.cows, &QLineEdit::textChanged, [&](const QString& t) { written << "k" + t; });
+  KompPage::Click(p.enter);
+  QCOMPARE(written, (QStringList{"k2", "b2"}));
+  QVERIFY(p.boxes.boxes.isEmpty());
+}
+
+// The computed texts stay through new proposals and new games; a new proposal disables "Ввести".
+void KompPanelTest::computedFieldsKeepTheirTexts() {
+  KompPage p;
+  p.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  p.SelectStyle(0);
+  KompPage::Click(p.newgame);
+  QCOMPARE(p.computedBulls->text(), QStringLiteral("Б"));
+  QCOMPARE(p.computedCows->text(), QStringLiteral("К"));
+  KompPage::Type(p.secret, QStringLiteral("0132"));
+  KompPage::Click(p.compute);
+  KompPage::Click(p.enter);
+  KompPage::Click(p.next);
+  QCOMPARE(p.proposal->text(), QStringLiteral("A может вы загадали число 0132?"));
+  QVERIFY(!p.enter->isEnabled());
+  QCOMPARE(p.computedBulls->text(), QStringLiteral("2"));
+  QCOMPARE(p.computedCows->text(), QStringLiteral("2"));
+
+  KompPage::Click(p.newgame);
+  QCOMPARE(p.computedBulls->text(), QStringLiteral("2"));
+  QCOMPARE(p.computedCows->text(), QStringLiteral("2"));
+}
+
+QTEST_MAIN(KompPanelTest)
+#include "tst_komp_panel.moc"
