@@ -25,6 +25,8 @@ void OnWhite(QLabel* label) {
   QPalette p = label->palette();
   p.setColor(QPalette::Window, Qt::white);
   label->setPalette(p);
+  // Without its own role a child paints with the window's button-face role.
+  label->setBackgroundRole(QPalette::Window);
   label->setAutoFillBackground(true);
 }
 

@@ -60,6 +60,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   connect(Label14, &LinkLabel::MouseMoved, this, &TForm1::Label14MouseMove);
   connect(Label14, &LinkLabel::MouseLeft, this, &TForm1::Label14MouseLeave);
   installEventFilter(new FormCloseWatcher(this));
+  // The help text keeps a caret for reading by keyboard; a read-only box does not scroll after
+  // it by itself.
+  connect(Memo_spravka, &QPlainTextEdit::cursorPositionChanged, Memo_spravka,
+          &QPlainTextEdit::ensureCursorVisible);
 
   SetupKompPage();
   SetupChelPage();

@@ -1,0 +1,293 @@
+// The splash window: how it starts, the slideshow and the progress bar step by step (the timer
+// handlers are called directly), the hand-over to the game window, and once in real time the
+// moment "далее" appears.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "Unit1.h"
+#include "banner.h"
+#include "linklabel.h"
+
+namespace {
+
+// The picture on screen: the topmost visible one of the three, which lie one over another.
+int PictureOnScreen(const TForm2& f) {
+  if (!f.Image3->isHidden()) return 3;
+  if (!f.Image2->isHidden()) return 2;
+  if (!f.Image1->isHidden()) return 1;
+  return 0;
+}
+
+// Records when a widget is first shown.
+class ShowClock : public QObject {
+ public:
+  ShowClock(QWidget* watched, const QElapsedTimer& since) : since_(since) {
+    watched->installEventFilter(this);
+  }
+  qint64 shown_at = -1;
+  int picture_then = 0;
+  const TForm2* form = nullptr;
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && shown_at < 0) {
+      shown_at = since_.elapsed();
+      if (form != nullptr) picture_then = PictureOnScreen(*form);
+    }
+    return false;
+  }
+
+ private:
+  const QElapsedTimer& since_;
+};
+
+}  // namespace
+
+class TestBanner : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void windowIsFixedWithMinimizeAndClose();
+  void startState();
+  void picturesAreUnscaledAndStackedInOrder();
+  void slideshowCycle();
+  void unknownStateDoesNothing_data();
+  void unknownStateDoesNothing();
+  void progressFillsInHundredTicksThenStops();
+  void handOverBeforeProgressIsFull();
+  void handOverAfterProgressIsFull();
+  void nextButtonAppearsAtFiveSecondsAndNotBefore();
+
+ private:
+  void ShowSplash();
+  std::unique_ptr<TForm2> splash_;
+  std::unique_ptr<TForm1> game_;
+};
+
+void TestBanner::init() {
+  SplashState = 0;
+  splash_ = std::make_unique<TForm2>();
+}
+
+void TestBanner::cleanup() {
+  Form1 = nullptr;
+  Form2 = nullptr;
+  game_.reset();
+  splash_.reset();
+}
+
+void TestBanner::ShowSplash() {
+  splash_->show();
+  splash_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(splash_.get()));
+}
+
+void TestBanner::windowIsFixedWithMinimizeAndClose() {
+  TForm2& f = *splash_;
+  QCOMPARE(f.windowTitle(), QStringLiteral("Tovilark"));
+  QCOMPARE(f.size(), QSize(399, 317));
+  QCOMPARE(f.minimumSize(), QSize(399, 317));
+  QCOMPARE(f.maximumSize(), QSize(399, 317));
+  const Qt::WindowFlags flags = f.windowFlags();
+  QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+  QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(!f.windowIcon().isNull());
+  QCOMPARE(f.font().family(), QStringLiteral("MS Sans Serif"));
+  QCOMPARE(f.font().pointSize(), 8);
+}
+
+void TestBanner::startState() {
+  TForm2& f = *splash_;
+  QCOMPARE(SplashState, 1);
+  QVERIFY(f.Timer1->isActive());
+  QCOMPARE(f.Timer1->interval(), 1000);
+  QVERIFY(f.Timer2->isActive());
+  QCOMPARE(f.Timer2->interval(), 46);
+  QCOMPARE(f.ProgressBar1->minimum(), 0);
+  QCOMPARE(f.ProgressBar1->maximum(), 100);
+  QCOMPARE(f.ProgressBar1->value(), 0);
+  QCOMPARE(f.Button1->text(), QStringLiteral("далее"));
+  QCOMPARE(f.Label1->text(), QStringLiteral("Наш сайт:"));
+  QCOMPARE(f.Label2->text(), LinkLabel::MakerSiteText());
+
+  ShowSplash();
+  for (QWidget* shown : {static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Image4),
+                         static_cast<QWidget*>(f.Label1), static_cast<QWidget*>(f.Label2),
+                         static_cast<QWidget*>(f.ProgressBar1)}) {
+    QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+  }
+  for (QWidget* hidden : {static_cast<QWidget*>(f.Image2), static_cast<QWidget*>(f.Image3),
+                          static_cast<QWidget*>(f.Button1)}) {
+    QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+  }
+  QCOMPARE(PictureOnScreen(f), 1);
+  // Both labels over the banner are drawn on white.
+  for (QLabel* label : {f.Label1, static_cast<QLabel*>(f.Label2)}) {
+    const QImage drawn = label->grab().toImage();
+    QCOMPARE(QColor(drawn.pixel(drawn.width() - 1, 0)), QColor(Qt::white));
+  }
+}
+
+void TestBanner::picturesAreUnscaledAndStackedInOrder() {
+  TForm2& f = *splash_;
+  struct Picture {
+    QLabel* label;
+    QRect place;
+  };
+  for (const Picture& p :
+       {Picture{f.Image1, {0, 100, 399, 200}}, Picture{f.Image2, {0, 100, 399, 200}},
+        Picture{f.Image3, {0, 100, 399, 200}}, Picture{f.Image4, {0, 0, 399, 100}}}) {
+    QCOMPARE(p.label->geometry(), p.place);
+    QCOMPARE(p.label->pixmap().size(), p.place.size());
+    QVERIFY(!p.label->hasScaledContents());
+  }
+  // Later children are drawn over earlier ones.
+  const QObjectList order = f.children();
+  const QList<QObject*> bottom_to_top = {f.Image1, f.Image2, f.Image3,
+                                         f.Image4, f.Label1, f.Label2};
+  for (int i = 1; i < bottom_to_top.size(); ++i) {
+    QVERIFY2(order.indexOf(bottom_to_top[i - 1]) < order.indexOf(bottom_to_top[i]),
+             qPrintable(bottom_to_top[i]->objectName()));
+  }
+  for (QObject* above : {static_cast<QObject*>(f.ProgressBar1), static_cast<QObject*>(f.Button1)}) {
+    QVERIFY(order.indexOf(above) > order.indexOf(f.Label2));
+  }
+}
+
+// Two full turns of the slideshow: 1 s, then every 2 s; "далее" comes at the first return to
+// picture 1 and takes the focus at every return.
+void TestBanner::slideshowCycle() {
+  TForm2& f = *splash_;
+  ShowSplash();
+  f.Timer2->stop();
+  struct Step {
+    int picture;
+    int state;
+    bool button;
+  };
+  const Step steps[] = {{2, 2, false}, {3, 3, false}, {1, 1, true},
+                        {2, 2, true},  {3, 3, true},  {1, 1, true}};
+  int tick = 0;
+  for (const Step& s : steps) {
+    ++tick;
+    if (s.picture == 1) {
+      // The focus is elsewhere before each return, so that its coming back is seen.
+      f.Button1->clearFocus();
+      QVERIFY(!f.Button1->hasFocus());
+    }
+    f.Timer1Timer();
+    const QByteArray at = "tick " + QByteArray::number(tick);
+    QVERIFY2(PictureOnScreen(f) == s.picture, at.constData());
+    QVERIFY2(!f.Image1->isHidden(), at.constData());
+    QVERIFY2(SplashState == s.state, at.constData());
+    QVERIFY2(f.Button1->isVisible() == s.button, at.constData());
+    QVERIFY2(f.Timer1->isActive(), at.constData());
+    QVERIFY2(f.Timer1->interval() == 2000, at.constData());
+    if (s.picture == 1) QVERIFY2(f.Button1->hasFocus(), at.constData());
+  }
+}
+
+void TestBanner::unknownStateDoesNothing_data() {
+  QTest::addColumn<int>("state");
+  QTest::newRow("before creation") << 0;
+  QTest::newRow("past the last step") << 4;
+  QTest::newRow("negative") << -1;
+}
+
+void TestBanner::unknownStateDoesNothing() {
+  QFETCH(int, state);
+  TForm2& f = *splash_;
+  ShowSplash();
+  SplashState = state;
+  f.Timer1Timer();
+  QCOMPARE(SplashState, state);
+  QCOMPARE(PictureOnScreen(f), 1);
+  QVERIFY(f.Image2->isHidden());
+  QVERIFY(f.Button1->isHidden());
+  QCOMPARE(f.Timer1->interval(), 1000);
+}
+
+void TestBanner::progressFillsInHundredTicksThenStops() {
+  TForm2& f = *splash_;
+  f.Timer2->stop();
+  f.Timer2->start();
+  for (int tick = 1; tick < 100; ++tick) {
+    f.Timer2Timer();
+    QCOMPARE(f.ProgressBar1->value(), tick);
+    QVERIFY(f.Timer2->isActive());
+  }
+  f.Timer2Timer();
+  QCOMPARE(f.ProgressBar1->value(), 100);
+  QVERIFY(!f.Timer2->isActive());
+}
+
+// "далее" before the bar is full stops the slideshow only: the bar fills on, on the hidden window.
+void TestBanner::handOverBeforeProgressIsFull() {
+  TForm2& f = *splash_;
+  game_ = std::make_unique<TForm1>();
+  Form2 = splash_.get();
+  Form1 = game_.get();
+  ShowSplash();
+  for (int i = 0; i < 3; ++i) f.Timer1Timer();
+  QVERIFY(f.Button1->isVisible());
+  QVERIFY(f.ProgressBar1->value() < 100);
+  QVERIFY(!game_->isVisible());
+
+  QTest::mouseClick(f.Button1, Qt::LeftButton);
+  QVERIFY(!f.Timer1->isActive());
+  QCOMPARE(SplashState, 1);
+  QVERIFY(!f.isVisible());
+  QVERIFY(game_->isVisible());
+  QTRY_VERIFY(game_->isActiveWindow());
+
+  QVERIFY(f.Timer2->isActive());
+  QTRY_COMPARE(f.ProgressBar1->value(), 100);
+  QVERIFY(!f.Timer2->isActive());
+  QVERIFY(!f.isVisible());
+  QVERIFY(!f.Timer1->isActive());
+}
+
+void TestBanner::handOverAfterProgressIsFull() {
+  TForm2& f = *splash_;
+  game_ = std::make_unique<TForm1>();
+  Form2 = splash_.get();
+  Form1 = game_.get();
+  ShowSplash();
+  while (f.Timer2->isActive()) f.Timer2Timer();
+  for (int i = 0; i < 3; ++i) f.Timer1Timer();
+  f.Button1Click();
+  QCOMPARE(f.ProgressBar1->value(), 100);
+  QVERIFY(!f.Timer1->isActive());
+  QVERIFY(!f.Timer2->isActive());
+  QVERIFY(!f.isVisible());
+  QVERIFY(game_->isVisible());
+}
+
+// The one check against the clock: the slideshow's steps of 1, 2 and 2 seconds bring "далее" at
+// the fifth second, over picture 1.
+void TestBanner::nextButtonAppearsAtFiveSecondsAndNotBefore() {
+  splash_.reset();
+  QElapsedTimer since;
+  since.start();
+  splash_ = std::make_unique<TForm2>();
+  ShowClock clock(splash_->Button1, since);
+  clock.form = splash_.get();
+  splash_->show();
+  QTRY_VERIFY_WITH_TIMEOUT(clock.shown_at >= 0, 15000);
+  QVERIFY2(clock.shown_at >= 4990, qPrintable(QString::number(clock.shown_at)));
+  QVERIFY2(clock.shown_at <= 6500, qPrintable(QString::number(clock.shown_at)));
+  QCOMPARE(clock.picture_then, 1);
+}
+
+QTEST_MAIN(TestBanner)
+#include "tst_banner.moc"

@@ -1,0 +1,296 @@
+// No text at start is cut by its control, no control sticks out of its parent, and no two
+// controls overlap, on every page of the game window and in the splash window, whatever the
+// pages hold when the test runs. The same check runs again under Qt's scaling at 1.5 and 2.
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "Unit1.h"
+#include "banner.h"
+#include "fonts.h"
+
+namespace {
+
+constexpr char kScaledRun[] = "BULLS_FIT_SCALED_RUN";
+
+QString Name(const QWidget* w) {
+  const QString name = w->objectName();
+  return name.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : name;
+}
+
+QString Visible(QString text) {
+  return text.remove(QLatin1Char('&'));
+}
+
+bool Internal(const QWidget* w) {
+  return w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// Controls whose insides are the toolkit's own.
+bool Opaque(const QWidget* w) {
+  return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+         qobject_cast<const QProgressBar*>(w) || qobject_cast<const QTabBar*>(w) ||
+         qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w);
+}
+
+bool IsPicture(const QWidget* w) {
+  const auto* label = qobject_cast<const QLabel*>(w);
+  return label != nullptr && !label->pixmap().isNull();
+}
+
+// The room a control leaves for its text, and the text, or nothing for controls without one.
+struct TextRoom {
+  QString text;
+  QRect room;
+};
+
+std::optional<TextRoom> RoomFor(QWidget* w) {
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (!label->pixmap().isNull() || label->wordWrap() || label->text().isEmpty()) return {};
+    const int margin = label->margin() + qMax(label->indent(), 0);
+    return TextRoom{label->text(), label->contentsRect().adjusted(margin, 0, -margin, 0)};
+  }
+  if (auto* button = qobject_cast<QPushButton*>(w)) {
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    return TextRoom{Visible(button->text()),
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button)};
+  }
+  if (auto* check = qobject_cast<QCheckBox*>(w)) {
+    QStyleOptionButton opt;
+    opt.initFrom(check);
+    opt.text = check->text();
+    return TextRoom{Visible(check->text()),
+                    check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check)};
+  }
+  if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+    QStyleOptionButton opt;
+    opt.initFrom(radio);
+    opt.text = radio->text();
+    return TextRoom{Visible(radio->text()),
+                    radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio)};
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (edit->text().isEmpty()) return {};
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    const QMargins m = edit->textMargins();
+    r = r.adjusted(m.left() + 2, m.top(), -m.right() - 2, -m.bottom());  // the edit's own 2 px
+    return TextRoom{edit->text(), r};
+  }
+  if (auto* box = qobject_cast<QGroupBox*>(w)) {
+    if (box->title().isEmpty()) return {};
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    opt.lineWidth = 1;
+    const QRect label =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    // The label's rectangle is made for the text; what counts is that it lies inside the box.
+    return TextRoom{Visible(box->title()), label.intersected(box->rect())};
+  }
+  return {};
+}
+
+class FitChecker {
+ public:
+  QStringList problems;
+
+  void CheckWindow(QWidget* window) { CheckChildren(window, Name(window)); }
+
+ private:
+  void CheckText(QWidget* w, const QString& path) {
+    const std::optional<TextRoom> room = RoomFor(w);
+    if (!room) return;
+    const QFontMetrics fm = w->fontMetrics();
+    const int width = fm.horizontalAdvance(room->text);
+    if (width > room->room.width() || fm.height() > room->room.height()) {
+      problems << QStringLiteral("%1: \"%2\" needs %3x%4, has %5x%6")
+                      .arg(path, room->text)
+                      .arg(width)
+                      .arg(fm.height())
+                      .arg(room->room.width())
+                      .arg(room->room.height());
+    }
+  }
+
+  void CheckTabs(QTabWidget* tabs, const QString& path) {
+    QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+      const QRect r = bar->tabRect(i);
+      const int needed = bar->fontMetrics().horizontalAdvance(Visible(bar->tabText(i)));
+      if (!bar->rect().contains(r) || needed > r.width()) {
+        problems << QStringLiteral("%1: tab \"%2\" does not fit").arg(path, bar->tabText(i));
+      }
+    }
+    const int current = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
+      QWidget* page = tabs->widget(i);
+      CheckChildren(page, path + QLatin1Char('/') + Name(page));
+    }
+    tabs->setCurrentIndex(current);
+  }
+
+  void CheckChildren(QWidget* parent, const QString& path) {
+    QList<QWidget*> placed;
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w->isWindow() || Internal(w)) continue;
+      const QString here = path + QLatin1Char('/') + Name(w);
+      CheckText(w, here);
+      if (!parent->rect().contains(w->geometry())) {
+        problems << QStringLiteral("%1: (%2,%3 %4x%5) sticks out of its parent (%6x%7)")
+                        .arg(here)
+                        .arg(w->x())
+                        .arg(w->y())
+                        .arg(w->width())
+                        .arg(w->height())
+                        .arg(parent->width())
+                        .arg(parent->height());
+      }
+      // Pictures lie under the controls by design; everything else keeps to its own place.
+      if (!IsPicture(w)) {
+        for (QWidget* other : placed) {
+          if (w->geometry().intersects(other->geometry())) {
+            problems << QStringLiteral("%1 overlaps %2").arg(here, Name(other));
+          }
+        }
+        placed << w;
+      }
+      if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        CheckTabs(tabs, here);
+      } else if (!Opaque(w)) {
+        CheckChildren(w, here);
+      }
+    }
+  }
+};
+
+QStringList ProblemsOf(QWidget* window) {
+  FitChecker checker;
+  checker.CheckWindow(window);
+  return checker.problems;
+}
+
+}  // namespace
+
+class TestShellFit : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void textsFitAtStart_data();
+  void textsFitAtStart();
+  void checkFindsCutAndOverlappingControls();
+  void textsFitWhenScaled_data();
+  void textsFitWhenScaled();
+};
+
+void TestShellFit::textsFitAtStart_data() {
+  QTest::addColumn<bool>("splash");
+  QTest::newRow("game window") << false;
+  QTest::newRow("splash window") << true;
+}
+
+void TestShellFit::textsFitAtStart() {
+  QFETCH(bool, splash);
+  std::unique_ptr<QWidget> window;
+  if (splash) {
+    auto form = std::make_unique<TForm2>();
+    form->Timer1->stop();
+    window = std::move(form);
+  } else {
+    window = std::make_unique<TForm1>();
+  }
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  // In the scaled run, make sure the scaling really is in force.
+  if (qEnvironmentVariableIsSet(kScaledRun)) {
+    QCOMPARE(window->devicePixelRatioF(), qEnvironmentVariable(kScaledRun).toDouble());
+  }
+  const QStringList problems = ProblemsOf(window.get());
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// A window with the faults the check is there for: a label too narrow for its text (the one the
+// wrong fallback font cut), a button caption that does not fit, a control reaching out of its
+// group box and two controls on top of each other.
+void TestShellFit::checkFindsCutAndOverlappingControls() {
+  QWidget window;
+  window.resize(300, 200);
+  auto* label = new QLabel(QStringLiteral("введите количество быков, коров:"), &window);
+  label->setObjectName(QStringLiteral("narrow"));
+  label->setGeometry(10, 10, 150, 13);
+  auto* button = new QPushButton(QStringLiteral("Рассчитать сколько быков и коров"), &window);
+  button->setObjectName(QStringLiteral("short"));
+  button->setGeometry(10, 40, 120, 25);
+  auto* box = new QGroupBox(QStringLiteral("Игра"), &window);
+  box->setObjectName(QStringLiteral("box"));
+  box->setGeometry(10, 80, 100, 60);
+  auto* inside = new QPushButton(QStringLiteral("Выход"), box);
+  inside->setObjectName(QStringLiteral("outside"));
+  inside->setGeometry(60, 20, 75, 25);
+  auto* over = new QPushButton(QStringLiteral("Ввести"), &window);
+  over->setObjectName(QStringLiteral("over"));
+  over->setGeometry(140, 40, 75, 25);
+  auto* under = new QPushButton(QStringLiteral("Далее"), &window);
+  under->setObjectName(QStringLiteral("under"));
+  under->setGeometry(200, 50, 75, 25);
+  window.setFont(bulls::DesignFont(8));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  const QString found = ProblemsOf(&window).join(QLatin1Char('\n'));
+  for (const char* fault : {"/narrow: ", "/short: ", "/box/outside: ", "/under overlaps over"}) {
+    QVERIFY2(found.contains(QLatin1String(fault)), qPrintable(QLatin1String(fault) + found));
+  }
+  QVERIFY2(!found.contains(QLatin1String("/over:")), qPrintable(found));
+}
+
+// The check above, run again in a fresh process under Qt's scaling.
+void TestShellFit::textsFitWhenScaled_data() {
+  QTest::addColumn<QByteArray>("factor");
+  QTest::newRow("1.5") << QByteArray("1.5");
+  QTest::newRow("2") << QByteArray("2");
+}
+
+void TestShellFit::textsFitWhenScaled() {
+  if (qEnvironmentVariableIsSet(kScaledRun)) QSKIP("already the scaled run");
+  QFETCH(QByteArray, factor);
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor));
+  env.insert(QString::fromLatin1(kScaledRun), QString::fromLatin1(factor));
+  run.setProcessEnvironment(env);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("textsFitAtStart")});
+  QVERIFY(run.waitForFinished(120000));
+  const QByteArray output = run.readAll();
+  QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+}
+
+QTEST_MAIN(TestShellFit)
+#include "tst_shell_fit.moc"

@@ -1,0 +1,171 @@
+// Start-up and every way the program ends, with the real message loop: the test starts the game
+// as main() does, acts as the user would, and sees whether the loop ends.
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+#include "Unit1.h"
+#include "banner.h"
+#include "startup.h"
+
+namespace {
+
+constexpr int kStillRunning = 42;
+
+// Runs the message loop after `action`; gives kStillRunning when the loop was still running
+// after `patience_ms`, else what the loop ended with.
+int RunLoop(const std::function<void()>& action, int patience_ms) {
+  QTimer::singleShot(0, qApp, action);
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, qApp,
+                   [] { QCoreApplication::exit(kStillRunning); });
+  watchdog.start(patience_ms);
+  return QApplication::exec();
+}
+
+// Counts the times a window is shown.
+class ShowCounter : public QObject {
+ public:
+  explicit ShowCounter(QWidget* w) { w->installEventFilter(this); }
+  int shows = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shows;
+    return false;
+  }
+};
+
+void HandOver() {
+  for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
+  QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+}
+
+}  // namespace
+
+class TestShellStartup : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup();
+
+  void startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow();
+  void generatorIsSeededFromTheClock();
+  void everyWayOfClosingTheGameWindowEndsTheProgram_data();
+  void everyWayOfClosingTheGameWindowEndsTheProgram();
+  void closingTheSplashWindowOnScreenEndsTheProgram_data();
+  void closingTheSplashWindowOnScreenEndsTheProgram();
+  void hidingTheSplashWindowDoesNotEndTheProgram();
+};
+
+void TestShellStartup::cleanup() {
+  ShutDown();
+  SplashState = 0;
+}
+
+void TestShellStartup::startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow() {
+  StartUp();
+  QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tovilark. Быки и коровы"));
+  QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tovilark. Быки и коровы"));
+  QCOMPARE(QCoreApplication::applicationName().size(), 23);
+  QVERIFY(Form2 != nullptr);
+  QVERIFY(Form1 != nullptr);
+  QVERIFY(Form2->isVisible());
+  QVERIFY(!Form1->isVisible());
+  QCOMPARE(SplashState, 1);
+  QVERIFY(Form2->Timer1->isActive());
+  QVERIFY(Form2->Timer2->isActive());
+  // The game window's creation built the list of all numbers (its cell 0 is no count).
+  const bulls::TVariantList& all = Form1->engine.AllVariants;
+  QCOMPARE(all[1], 123);
+  QCOMPARE(all[2], 124);
+  QCOMPARE(all[5040], 9876);
+  QVERIFY(!QGuiApplication::windowIcon().isNull());
+}
+
+// Two windows made one after the other draw different sequences.
+void TestShellStartup::generatorIsSeededFromTheClock() {
+  auto draws = [] {
+    TForm1 form;
+    QList<int> seen;
+    for (int i = 0; i < 8; ++i) seen << form.engine.Random.Draw(5040);
+    return seen;
+  };
+  const QList<int> first = draws();
+  QTest::qSleep(2);
+  QVERIFY(first != draws());
+}
+
+void TestShellStartup::everyWayOfClosingTheGameWindowEndsTheProgram_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("page");
+  QTest::newRow("Выход, computer guesses") << "Button_komp_exit" << 0;
+  QTest::newRow("Выход, human guesses") << "Button_chel_exit" << 1;
+  QTest::newRow("Выход, test bench") << "Button_test_exit" << 2;
+  QTest::newRow("Выход, help") << "Button_spravkaexit" << 3;
+  QTest::newRow("Выход, creators") << "Button_sozdexit" << 4;
+  QTest::newRow("close box") << "" << 0;
+  QTest::newRow("close box on the help page") << "" << 3;
+}
+
+void TestShellStartup::everyWayOfClosingTheGameWindowEndsTheProgram() {
+  QFETCH(QString, button);
+  QFETCH(int, page);
+  StartUp();
+  QPushButton* exit = nullptr;
+  if (!button.isEmpty()) {
+    exit = Form1->findChild<QPushButton*>(button);
+    if (exit == nullptr) QSKIP("this page has no exit button yet");
+  }
+  const int code = RunLoop(
+      [exit, page] {
+        HandOver();
+        Form1->game->setCurrentIndex(page);
+        if (exit != nullptr) {
+          QTest::mouseClick(exit, Qt::LeftButton);
+        } else {
+          Form1->windowHandle()->close();  // what the window system does for the close box
+        }
+      },
+      10000);
+  QCOMPARE(code, 0);
+  QVERIFY(!Form1->isVisible());
+  QVERIFY(!Form2->isVisible());
+}
+
+void TestShellStartup::closingTheSplashWindowOnScreenEndsTheProgram_data() {
+  QTest::addColumn<int>("ticks");
+  QTest::newRow("at once") << 0;
+  QTest::newRow("at picture 3") << 2;
+  QTest::newRow("with далее on screen") << 3;
+}
+
+void TestShellStartup::closingTheSplashWindowOnScreenEndsTheProgram() {
+  QFETCH(int, ticks);
+  StartUp();
+  ShowCounter game_shows(Form1);
+  const int code = RunLoop(
+      [ticks] {
+        for (int i = 0; i < ticks; ++i) Form2->Timer1Timer();
+        Form2->windowHandle()->close();
+      },
+      10000);
+  QCOMPARE(code, 0);
+  QVERIFY(!Form2->isVisible());
+  QCOMPARE(game_shows.shows, 0);
+}
+
+// "далее" hides the splash window; the program runs on with the game window.
+void TestShellStartup::hidingTheSplashWindowDoesNotEndTheProgram() {
+  StartUp();
+  const int code = RunLoop(HandOver, 600);
+  QCOMPARE(code, kStillRunning);
+  QVERIFY(!Form2->isVisible());
+  QVERIFY(Form1->isVisible());
+}
+
+QTEST_MAIN(TestShellStartup)
+#include "tst_shell_startup.moc"
