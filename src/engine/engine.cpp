@@ -1,6 +1,9 @@
 #include "engine.h"
 
+#include <algorithm>
 #include <chrono>
+
+#include "tables.h"
 
 namespace bulls {
 
@@ -56,7 +59,9 @@ BullsCows CountBullsCows(Number a, Number b) {
 }
 
 // xoshiro256** seeded through splitmix64.
-RandomGenerator::RandomGenerator() { SeedFromClock(); }
+RandomGenerator::RandomGenerator() {
+  SeedFromClock();
+}
 
 void RandomGenerator::Seed(std::uint64_t seed) {
   for (auto& s : state_) {
@@ -73,7 +78,9 @@ void RandomGenerator::SeedFromClock() {
       std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
-void RandomGenerator::SetDrawSource(DrawSource source) { source_ = std::move(source); }
+void RandomGenerator::SetDrawSource(DrawSource source) {
+  source_ = std::move(source);
+}
 
 std::uint64_t RandomGenerator::NextRaw() {
   auto rotl = [](std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); };
@@ -90,7 +97,8 @@ std::uint64_t RandomGenerator::NextRaw() {
 
 std::int32_t RandomGenerator::Draw(std::int32_t m) {
   if (source_) return source_(m);
-  return UniformBelow<std::uint32_t>(m, [this] { return static_cast<std::uint32_t>(NextRaw() >> 32); });
+  return UniformBelow<std::uint32_t>(
+      m, [this] { return static_cast<std::uint32_t>(NextRaw() >> 32); });
 }
 
 std::int32_t StyleMeasurement::GamesOverTen() const {
@@ -104,6 +112,8 @@ void Engine::BuildAllVariants() {
   for (Number v = 123; v <= 9876; ++v) {
     if (NumberIsValid(v)) AllVariants[i++] = v;
   }
+  // The scoring tables are built here, at start-up, rather than in the middle of a first game.
+  (void)detail::GetTables();
 }
 
 void Engine::ResetVariants() {
@@ -111,17 +121,53 @@ void Engine::ResetVariants() {
   Variants[0] = kVariantCount;
 }
 
+namespace {
+bool FourDigitValue(Number v) {
+  return v >= 0 && v <= 9999;
+}
+}  // namespace
+
 void Engine::FilterVariants(Number guess, std::int32_t bulls, std::int32_t cows) {
+  const detail::Tables& t = detail::GetTables();
   const std::int32_t n = Variants[0];
   std::int32_t k = 0;
+  if (!FourDigitValue(guess) || t.index_of[static_cast<std::size_t>(guess)] < 0) {
+    for (std::int32_t i = 1; i <= n; ++i) {
+      const BullsCows s = CountBullsCows(Variants[i], guess);
+      if (s.bulls == bulls && s.cows == cows) Variants[++k] = Variants[i];
+    }
+    Variants[0] = k;
+    return;
+  }
+  // Between two valid numbers both counts lie in 0..4; other answers keep nothing valid.
+  const bool possible = bulls >= 0 && bulls <= 4 && cows >= 0 && cows <= 4;
+  const int shared = possible ? bulls + cows : -1;
+  const std::uint32_t guess_code = t.code_of[static_cast<std::size_t>(guess)];
+  const std::uint32_t guess_mask =
+      t.mask[static_cast<std::size_t>(t.index_of[static_cast<std::size_t>(guess)])];
   for (std::int32_t i = 1; i <= n; ++i) {
-    const BullsCows s = CountBullsCows(Variants[i], guess);
-    if (s.bulls == bulls && s.cows == cows) Variants[++k] = Variants[i];
+    const Number v = Variants[i];
+    const int at = FourDigitValue(v) ? t.index_of[static_cast<std::size_t>(v)] : -1;
+    bool keep;
+    if (at >= 0) {
+      const auto idx = static_cast<std::size_t>(at);
+      keep = detail::Bulls(t.code[idx], guess_code) == bulls &&
+             t.ones[t.mask[idx] & guess_mask] == shared;
+    } else {
+      // Repeated digits score by the rule itself.
+      const BullsCows s = CountBullsCows(v, guess);
+      keep = s.bulls == bulls && s.cows == cows;
+    }
+    // Compacting without a branch: cell k + 1 has been read already (k < i).
+    Variants[k + 1] = v;
+    k += keep ? 1 : 0;
   }
   Variants[0] = k;
 }
 
-void Engine::ClearDigitPositions() { DigitPositionCounts.fill(0); }
+void Engine::ClearDigitPositions() {
+  DigitPositionCounts.fill(0);
+}
 
 void Engine::CountDigitPositions() {
   for (std::int32_t i = 1; i <= Variants[0]; ++i) {
@@ -130,6 +176,44 @@ void Engine::CountDigitPositions() {
   }
 }
 
+namespace {
+
+// The smart choice over a list of four-digit values: the digit table, then in one pass the best
+// score and the candidates that reach it, in list order.
+void SmartChoice(const detail::Tables& t, TVariantList& variants,
+                 std::array<std::int32_t, 40>& table, RandomGenerator& random, Number& proposal) {
+  const std::int32_t n = variants[0];
+  std::array<std::array<std::int32_t, 16>, 4> at{};
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::uint32_t c = t.code_of[static_cast<std::size_t>(variants[i])];
+    ++at[0][c >> 12];
+    ++at[1][(c >> 8) & 15];
+    ++at[2][(c >> 4) & 15];
+    ++at[3][c & 15];
+  }
+  for (int d = 0; d < 10; ++d) {
+    for (int p = 0; p < 4; ++p)
+      table[static_cast<std::size_t>(d * 4 + p)] =
+          at[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)];
+  }
+  std::array<Number, kVariantCount> ties;
+  std::int32_t tied = 0;
+  std::int32_t best = 0;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::uint32_t c = t.code_of[static_cast<std::size_t>(variants[i])];
+    const std::int32_t score =
+        at[0][c >> 12] + at[1][(c >> 8) & 15] + at[2][(c >> 4) & 15] + at[3][c & 15];
+    if (score > best) {
+      best = score;
+      tied = 0;
+    }
+    if (score == best) ties[static_cast<std::size_t>(tied++)] = variants[i];
+  }
+  proposal = ties[static_cast<std::size_t>(random.Draw(tied))];
+}
+
+}  // namespace
+
 void Engine::ChooseVariant(Style style) {
   Number proposal = CurrentVariant;
   if (style == Style::InOrder) {
@@ -137,55 +221,33 @@ void Engine::ChooseVariant(Style style) {
   } else if (style == Style::AtRandom) {
     proposal = Variants[Random.Draw(Variants[0]) + 1];
   } else if (style == Style::Smart) {
-    ClearDigitPositions();
-    CountDigitPositions();
-    std::int32_t best = 0;
-    TVariantList ties;
-    ties[0] = 0;
     const std::int32_t n = Variants[0];
-    std::array<std::int32_t, kVariantCount> scores{};
-    for (std::int32_t i = 1; i <= n; ++i) {
-      const Digits d = SplitDigits(Variants[i]);
-      const std::int32_t score = DigitPositionCounts[d[0] * 4 + 0] +
-                                 DigitPositionCounts[d[1] * 4 + 1] +
-                                 DigitPositionCounts[d[2] * 4 + 2] + DigitPositionCounts[d[3] * 4 + 3];
-      scores[i - 1] = score;
-      if (score > best) best = score;
+    const bool four_digit =
+        std::all_of(Variants.begin() + 1, Variants.begin() + 1 + n, FourDigitValue);
+    if (four_digit) {
+      SmartChoice(detail::GetTables(), Variants, DigitPositionCounts, Random, proposal);
+    } else {
+      ClearDigitPositions();
+      CountDigitPositions();
+      std::int32_t best = 0;
+      TVariantList ties;
+      ties[0] = 0;
+      std::array<std::int32_t, kVariantCount> scores{};
+      for (std::int32_t i = 1; i <= n; ++i) {
+        const Digits d = SplitDigits(Variants[i]);
+        const std::int32_t score =
+            DigitPositionCounts[d[0] * 4 + 0] + DigitPositionCounts[d[1] * 4 + 1] +
+            DigitPositionCounts[d[2] * 4 + 2] + DigitPositionCounts[d[3] * 4 + 3];
+        scores[i - 1] = score;
+        if (score > best) best = score;
+      }
+      for (std::int32_t i = 1; i <= n; ++i) {
+        if (scores[i - 1] == best) ties[++ties[0]] = Variants[i];
+      }
+      proposal = ties[Random.Draw(ties[0]) + 1];
     }
-    for (std::int32_t i = 1; i <= n; ++i) {
-      if (scores[i - 1] == best) ties[++ties[0]] = Variants[i];
-    }
-    proposal = ties[Random.Draw(ties[0]) + 1];
   }
   CurrentVariant = proposal;
-}
-
-StyleMeasurement Engine::MeasureStyle(Style style, int repeats,
-                                      const std::function<void(int)>& after_secret) {
-  StyleMeasurement m;
-  m.style = style;
-  m.repeats = repeats;
-  for (int s = 1; s <= kVariantCount; ++s) {
-    const Number secret = AllVariants[s];
-    for (int r = 0; r < repeats; ++r) {
-      KompMoves = 0;
-      ResetVariants();
-      ChooseVariant(style);
-      do {
-        const BullsCows a = CountBullsCows(secret, CurrentVariant);
-        FilterVariants(CurrentVariant, a.bulls, a.cows);
-        ++KompMoves;
-        ChooseVariant(style);
-      } while (Variants[0] != 1);
-      ++m.games_by_questions[KompMoves];
-      if (KompMoves > m.max_questions) m.max_questions = KompMoves;
-      m.total += KompMoves;
-    }
-    if (after_secret) after_secret(s);
-  }
-  m.games = kVariantCount * repeats;
-  m.average = static_cast<double>(m.total) / static_cast<double>(m.games);
-  return m;
 }
 
 }  // namespace bulls

@@ -71,7 +71,9 @@ struct Run {
   std::uint64_t seed;
 };
 
-void PrintTo(const Run& r, std::ostream* os) { *os << "style " << r.style << " seed " << r.seed; }
+void PrintTo(const Run& r, std::ostream* os) {
+  *os << "style " << r.style << " seed " << r.seed;
+}
 
 class Differential : public ::testing::TestWithParam<Run> {
  protected:
@@ -90,13 +92,14 @@ TEST_P(Differential, WholeGamesStepByStep) {
     both.Reset();
     both.Choose(StyleFor(rng));
     both.ExpectSame("first proposal");
-    do {
+    for (int question = 0; both.oracle.Variants[0] != 1; ++question) {
+      ASSERT_LT(question, 5040) << "the game does not end";
       const oracle::Answer a = oracle::CountBullsCows(secret, both.oracle.CurrentVariant);
       both.Filter(both.oracle.CurrentVariant, a.bulls, a.cows);
       both.ExpectSame("filter");
       both.Choose(StyleFor(rng));
       both.ExpectSame("proposal");
-    } while (both.oracle.Variants[0] != 1);
+    }
     if (HasFatalFailure()) return;
   }
 }
@@ -181,9 +184,10 @@ TEST_P(DifferentialMeasurement, SameFiguresSameStateSameDraws) {
     bool operator==(const AtSecret&) const = default;
   };
   std::vector<AtSecret> engine_seen, oracle_seen;
-  const StyleMeasurement got = engine.MeasureStyle(
-      static_cast<Style>(run.style), run.repeats,
-      [&](int s) { engine_seen.push_back({s, engine.KompMoves, engine.CurrentVariant}); });
+  const StyleMeasurement got =
+      engine.MeasureStyle(static_cast<Style>(run.style), run.repeats, [&](int s) {
+        engine_seen.push_back({s, engine.KompMoves, engine.CurrentVariant});
+      });
   const oracle::Measurement want = oracle.Measure(run.style, run.repeats, [&](int s) {
     oracle_seen.push_back({s, oracle.KompMoves, oracle.CurrentVariant});
   });

@@ -12,7 +12,8 @@ namespace bulls {
 namespace {
 
 // Games of 1..10 questions per 5040 secrets in the order style.
-constexpr std::array<std::int32_t, 11> kInOrderGames{0, 1, 15, 211, 1240, 2108, 1203, 252, 10, 0, 0};
+constexpr std::array<std::int32_t, 11> kInOrderGames{0,    1,   15, 211, 1240, 2108,
+                                                     1203, 252, 10, 0,   0};
 
 // Plays one game against `secret` through the engine's single steps, as a tab would.
 std::int32_t PlayOneGame(Engine& engine, Number secret, Style style) {
@@ -24,7 +25,7 @@ std::int32_t PlayOneGame(Engine& engine, Number secret, Style style) {
     engine.FilterVariants(engine.CurrentVariant, a.bulls, a.cows);
     ++engine.KompMoves;
     engine.ChooseVariant(style);
-  } while (engine.Variants[0] != 1);
+  } while (engine.Variants[0] != 1 && engine.KompMoves < kVariantCount);  // bounded if broken
   return engine.KompMoves;
 }
 

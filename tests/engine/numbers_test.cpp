@@ -26,8 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SplitCase{123, {0, 1, 2, 3}}, SplitCase{5784, {5, 7, 8, 4}},
                       SplitCase{0, {0, 0, 0, 0}}, SplitCase{9999, {9, 9, 9, 9}},
                       // Above four digits the thousands part takes the rest.
-                      SplitCase{12345, {12, 3, 4, 5}},
-                      SplitCase{2147483647, {2147483, 6, 4, 7}},
+                      SplitCase{12345, {12, 3, 4, 5}}, SplitCase{2147483647, {2147483, 6, 4, 7}},
                       // Negative values give parts that are zero or negative.
                       SplitCase{-123, {0, -1, -2, -3}}, SplitCase{-1023, {-1, 0, -2, -3}},
                       SplitCase{-2147483647 - 1, {-2147483, -6, -4, -8}}));
@@ -46,11 +45,10 @@ TEST_P(NumberIsValidTest, AcceptsFourDifferentPartsUpTo9998) {
 INSTANTIATE_TEST_SUITE_P(
     Numbers, NumberIsValidTest,
     ::testing::Values(ValidityCase{123, true}, ValidityCase{5784, true}, ValidityCase{8301, true},
-                      ValidityCase{9876, true}, ValidityCase{-123, true},
-                      ValidityCase{-9876, true}, ValidityCase{0, false}, ValidityCase{122, false},
-                      ValidityCase{1123, false}, ValidityCase{8908, false},
-                      ValidityCase{9877, false}, ValidityCase{9998, false},
-                      ValidityCase{9999, false},
+                      ValidityCase{9876, true}, ValidityCase{-123, true}, ValidityCase{-9876, true},
+                      ValidityCase{0, false}, ValidityCase{122, false}, ValidityCase{1123, false},
+                      ValidityCase{8908, false}, ValidityCase{9877, false},
+                      ValidityCase{9998, false}, ValidityCase{9999, false},
                       // Its parts 10, 0, 1, 2 differ: only the upper bound rejects it.
                       ValidityCase{10012, false}, ValidityCase{12345, false},
                       ValidityCase{2147483647, false}, ValidityCase{-1, false},
@@ -87,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, FormatNumberTest,
                          ::testing::Values(FormatCase{123, "0123"}, FormatCase{999, "0999"},
                                            FormatCase{1000, "1000"}, FormatCase{9876, "9876"},
                                            FormatCase{5, "05"}, FormatCase{0, "00"},
-                                           FormatCase{-123, "0-123"},
-                                           FormatCase{12345, "12345"}));
+                                           FormatCase{-123, "0-123"}, FormatCase{12345, "12345"}));
 
 TEST(AllVariants, HoldsEveryNumberWithFourDifferentDigitsAscending) {
   Engine engine;

@@ -19,7 +19,9 @@ struct LocaleCase {
   const char* longer;   // 3 / 2
 };
 
-void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Report : public ::testing::TestWithParam<LocaleCase> {
  protected:
@@ -39,7 +41,9 @@ class Report : public ::testing::TestWithParam<LocaleCase> {
   const double end = TimeOfDay(9, 5, 9);
 };
 
-QString Rule() { return QString(95, u'-'); }
+QString Rule() {
+  return QString(95, u'-');
+}
 
 TEST_P(Report, OrderStyleGivesTheKnownFifteenLines) {
   QStringList lines = ReportOpening(Style::InOrder, start);
@@ -79,8 +83,8 @@ TEST_P(Report, LongerGamesGetOneMoreLineAndRepeatsDivideTheCounts) {
   m.average = static_cast<double>(m.total) / m.games;
   const QStringList lines = ReportClosing(m, start, end, end);
   ASSERT_EQ(lines.size(), 14);
-  EXPECT_EQ(lines[6], QStringLiteral("за 5 вопросов угадано: ") + QString::fromUtf8(GetParam().half) +
-                          QStringLiteral(" чисел"));
+  EXPECT_EQ(lines[6], QStringLiteral("за 5 вопросов угадано: ") +
+                          QString::fromUtf8(GetParam().half) + QStringLiteral(" чисел"));
   EXPECT_EQ(lines[12], QStringLiteral("за 11 и более вопросов угадано: ") +
                            QString::fromUtf8(GetParam().longer) + QStringLiteral(" чисел"));
   EXPECT_EQ(lines[13], Rule());

@@ -17,7 +17,9 @@ struct ScoreCase {
   BullsCows expected;
 };
 
-void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.a << " against " << c.b; }
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+  *os << c.a << " against " << c.b;
+}
 
 class CountBullsCowsTest : public ::testing::TestWithParam<ScoreCase> {};
 
@@ -27,28 +29,22 @@ TEST_P(CountBullsCowsTest, CountsBullsThenOneCowAtMostPerPositionOfTheFirst) {
   EXPECT_EQ(got.cows, GetParam().expected.cows);
 }
 
-INSTANTIATE_TEST_SUITE_P(ValidPairs, CountBullsCowsTest,
-                         ::testing::Values(ScoreCase{8301, 1208, {1, 2}},
-                                           ScoreCase{1208, 8301, {1, 2}},
-                                           ScoreCase{5784, 5784, {4, 0}},
-                                           ScoreCase{123, 4567, {0, 0}},
-                                           ScoreCase{123, 3210, {0, 4}},
-                                           ScoreCase{123, 132, {2, 2}},
-                                           ScoreCase{9876, 9870, {3, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    ValidPairs, CountBullsCowsTest,
+    ::testing::Values(ScoreCase{8301, 1208, {1, 2}}, ScoreCase{1208, 8301, {1, 2}},
+                      ScoreCase{5784, 5784, {4, 0}}, ScoreCase{123, 4567, {0, 0}},
+                      ScoreCase{123, 3210, {0, 4}}, ScoreCase{123, 132, {2, 2}},
+                      ScoreCase{9876, 9870, {3, 0}}));
 
 // Repeated digits, negative and long values: the rule is applied as it stands, so the result
 // is not symmetric and can exceed four.
-INSTANTIATE_TEST_SUITE_P(InvalidPairs, CountBullsCowsTest,
-                         ::testing::Values(ScoreCase{1000, 123, {0, 4}},
-                                           ScoreCase{123, 1000, {0, 2}},
-                                           ScoreCase{0, 0, {4, 4}},
-                                           ScoreCase{1100, 11, {0, 4}},
-                                           ScoreCase{11, 1100, {0, 4}},
-                                           ScoreCase{1123, 4511, {0, 2}},
-                                           ScoreCase{1123, 3411, {0, 3}},
-                                           ScoreCase{-123, 123, {1, 0}},
-                                           ScoreCase{-123, -321, {2, 2}},
-                                           ScoreCase{12345, 2345, {3, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    InvalidPairs, CountBullsCowsTest,
+    ::testing::Values(ScoreCase{1000, 123, {0, 4}}, ScoreCase{123, 1000, {0, 2}},
+                      ScoreCase{0, 0, {4, 4}}, ScoreCase{1100, 11, {0, 4}},
+                      ScoreCase{11, 1100, {0, 4}}, ScoreCase{1123, 4511, {0, 2}},
+                      ScoreCase{1123, 3411, {0, 3}}, ScoreCase{-123, 123, {1, 0}},
+                      ScoreCase{-123, -321, {2, 2}}, ScoreCase{12345, 2345, {3, 0}}));
 
 std::string FourDigits(Number n) {
   std::string s = std::to_string(n);
@@ -120,8 +116,7 @@ TEST_P(FilterFromFullList, KeepsExactlyTheCandidatesGivingEachAnswerInOrder) {
     engine.FilterVariants(guess, bulls, cows);
     const std::vector<Number> kept = Kept();
     ASSERT_EQ(static_cast<int>(kept.size()), count);
-    EXPECT_TRUE(std::adjacent_find(kept.begin(), kept.end(), std::greater_equal<>()) ==
-                kept.end());
+    EXPECT_TRUE(std::adjacent_find(kept.begin(), kept.end(), std::greater_equal<>()) == kept.end());
     for (Number c : kept) EXPECT_EQ(CountBullsCows(c, guess), (BullsCows{bulls, cows})) << c;
     // The guess stays after four bulls and after nothing else.
     const bool guess_kept = std::binary_search(kept.begin(), kept.end(), guess);

@@ -105,6 +105,28 @@ TEST_F(Styles, SmartOnAnEvenListTiesThemAll) {
   }
 }
 
+// Whatever the first guess and its answer, the list left is as even as the full one: every
+// candidate scores alike, so the smart proposal is a draw over the whole list.
+class SmartAfterOneAnswer : public Styles, public ::testing::WithParamInterface<Number> {};
+
+TEST_P(SmartAfterOneAnswer, TiesTheWholeList) {
+  for (std::int32_t bulls = 0; bulls <= 4; ++bulls) {
+    for (std::int32_t cows = 0; bulls + cows <= 4; ++cows) {
+      engine.ResetVariants();
+      engine.FilterVariants(GetParam(), bulls, cows);
+      const std::int32_t n = engine.Variants[0];
+      if (n == 0) continue;  // 3 bulls, 1 cow
+      log->asked.clear();
+      Draws({n - 1});
+      engine.ChooseVariant(Style::Smart);
+      EXPECT_EQ(log->asked, std::vector<std::int32_t>{n}) << bulls << " " << cows;
+      EXPECT_EQ(engine.CurrentVariant, engine.Variants[n]);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guesses, SmartAfterOneAnswer, ::testing::Values(123, 9876, 5784, 6049));
+
 // Nothing of a call on a long list may leak into a call on a short one.
 TEST_F(Styles, SmartOnAShortListAfterALongOneCountsOnlyTheShortOne) {
   Draws({0, 1});

@@ -1,0 +1,17 @@
+# The same seed gives the same figures in a drawing style (the stamped lines aside).
+# -DBENCH=<program>
+foreach(run 1 2)
+  execute_process(COMMAND "${BENCH}" --style 2 --repeats 2 --seed 12345
+    OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "bulls-bench exited with ${rc}")
+  endif()
+  string(REPLACE "\n" ";" lines "${out}")
+  list(SUBLIST lines 3 11 figures${run})
+endforeach()
+if(NOT figures1 STREQUAL figures2)
+  message(FATAL_ERROR "the same seed gave\n${figures1}\nand\n${figures2}")
+endif()
+if(NOT figures1 MATCHES "^среднее кол-во вопросов на число: [0-9]")
+  message(FATAL_ERROR "no average where expected: ${figures1}")
+endif()
