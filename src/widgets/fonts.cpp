@@ -17,6 +17,8 @@ namespace {
 constexpr char kLookAlike[] = "Liberation Sans";
 // A form may set this property to false on a label that must keep its designed size.
 constexpr char kAutoSizeProperty[] = "autoSize";
+// Marks a parent that already watches its labels.
+constexpr char kFitterProperty[] = "bullsFitsLabels";
 
 bool SizesToText(const QLabel* label) {
   const QVariant opt = label->property(kAutoSizeProperty);
@@ -66,8 +68,8 @@ void AutoSizeLabels(QWidget* root) {
     if (!SizesToText(label)) continue;
     FitLabel(label);
     QWidget* parent = label->parentWidget();
-    if (parent != nullptr &&
-        parent->findChild<LabelFitter*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+    if (parent != nullptr && !parent->property(kFitterProperty).toBool()) {
+      parent->setProperty(kFitterProperty, true);
       parent->installEventFilter(new LabelFitter(parent));
     }
   }

@@ -205,6 +205,7 @@ class TestShellFit : public QObject {
   void textsFitAtStart_data();
   void textsFitAtStart();
   void checkFindsCutAndOverlappingControls();
+  void labelsFollowTheirText();
   void textsFitWhenScaled_data();
   void textsFitWhenScaled();
 };
@@ -268,6 +269,45 @@ void TestShellFit::checkFindsCutAndOverlappingControls() {
     QVERIFY2(found.contains(QLatin1String(fault)), qPrintable(QLatin1String(fault) + found));
   }
   QVERIFY2(!found.contains(QLatin1String("/over:")), qPrintable(found));
+}
+
+// A label keeps the size of its text when the text changes later, on a page on screen and on a
+// page shown afterwards; its left and top edges stay; a label that opts out keeps its size.
+void TestShellFit::labelsFollowTheirText() {
+  QTabWidget tabs;
+  tabs.setFont(bulls::DesignFont(8));
+  auto* shown = new QWidget;
+  auto* later = new QWidget;
+  tabs.addTab(shown, QStringLiteral("1"));
+  tabs.addTab(later, QStringLiteral("2"));
+  auto* counter = new QLabel(QStringLiteral("1"), shown);
+  counter->setGeometry(104, 33, 6, 13);
+  auto* percent = new QLabel(QStringLiteral("Тестирование: 0%"), later);
+  percent->setGeometry(208, 10, 96, 17);
+  auto* fixed = new QLabel(QStringLiteral("1"), shown);
+  fixed->setProperty("autoSize", false);
+  fixed->setGeometry(10, 60, 6, 13);
+  bulls::AutoSizeLabels(&tabs);
+  tabs.resize(400, 200);
+  tabs.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+
+  auto fits = [](QLabel* label) {
+    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+  };
+  QVERIFY(fits(counter));
+  counter->setText(QStringLiteral("10"));
+  QTRY_VERIFY(fits(counter));
+  QCOMPARE(counter->pos(), QPoint(104, 33));
+
+  percent->setText(QStringLiteral("Тестирование: 100%"));
+  tabs.setCurrentWidget(later);
+  QTRY_VERIFY(fits(percent));
+  QCOMPARE(percent->pos(), QPoint(208, 10));
+
+  fixed->setText(QStringLiteral("10"));
+  QApplication::processEvents();
+  QCOMPARE(fixed->size(), QSize(6, 13));
 }
 
 // The check above, run again in a fresh process under Qt's scaling.
