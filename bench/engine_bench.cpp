@@ -2,6 +2,7 @@
 // style measurement as the "тест" page runs it, and the single steps a game makes. After the
 // runs it prints how many times faster the engine was than the plain player.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +138,9 @@ BENCHMARK(BuildTables)->Unit(benchmark::kMicrosecond);
 // Remembers each run's time so that the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that the figures can be copied from a file.
+  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
