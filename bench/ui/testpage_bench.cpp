@@ -1,0 +1,81 @@
+// A click on "Тест" holds the GUI thread for the whole run, so its length is what the user waits
+// with the window frozen. The bare engine measurement beside it shows what the page adds.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+
+#include "Unit1.h"
+#include "gamelog.h"
+#include "radiogroup.h"
+
+namespace {
+
+constexpr int kRepeats = 10;
+
+void PageRun(benchmark::State& state) {
+  const int style = static_cast<int>(state.range(0));
+  TForm1 form;
+  Form1 = &form;
+  form.show();
+  form.game->setCurrentWidget(form.TabSheet5);
+  if (!QTest::qWaitForWindowExposed(&form)) {
+    state.SkipWithError("the window was not shown");
+    return;
+  }
+  form.RadioGroup_Test->SetItemIndex(style);
+  form.TrackBar_test->setValue(kRepeats);
+  for (auto _ : state) {
+    QTest::mouseClick(form.Button_Test, Qt::LeftButton);
+    state.PauseTiming();
+    // A run appends 15 lines; "Очистить" keeps the log from growing across iterations.
+    const QStringList lines = bulls::GameLog::Lines(form.Memo_Test);
+    const bool reported = lines.size() >= 16 && lines.last() == QString(95, u'-');
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    state.ResumeTiming();
+    if (!reported) {
+      state.SkipWithError("the run wrote no report");
+      break;
+    }
+  }
+  state.counters["games"] = benchmark::Counter(bulls::kVariantCount * kRepeats);
+  Form1 = nullptr;
+}
+
+void EngineRun(benchmark::State& state) {
+  const auto style = static_cast<bulls::Style>(state.range(0));
+  bulls::Engine engine;
+  engine.BuildAllVariants();
+  for (auto _ : state) {
+    const bulls::StyleMeasurement m = engine.MeasureStyle(style, kRepeats, [](int) {});
+    benchmark::DoNotOptimize(m.total);
+  }
+  state.counters["games"] = benchmark::Counter(bulls::kVariantCount * kRepeats);
+}
+
+BENCHMARK(PageRun)
+    ->ArgName("style")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(EngineRun)
+    ->ArgName("style")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  QApplication app(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
