@@ -41,7 +41,10 @@ bool NumberIsValid(Number n) {
 
 std::string FormatNumber(Number n) {
   if (n >= 1000) return std::to_string(n);
-  return "0" + std::to_string(n);
+  // Built in place: GCC 12 at -O3 warns falsely (-Wrestrict) on "0" + std::to_string(n).
+  std::string text = std::to_string(n);
+  text.insert(text.begin(), '0');
+  return text;
 }
 
 BullsCows CountBullsCows(Number a, Number b) {

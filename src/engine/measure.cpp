@@ -111,8 +111,8 @@ int Narrow(const Tables& t, std::uint16_t* list, int n, int g, Score s) {
   for (int i = 0; i < n; ++i) {
     const std::uint16_t c = list[i];
     // Both tests always made, and no branch on their outcome.
-    const int keep =
-        (detail::Bulls(t.code[c], code) == s.bulls) & (t.ones[t.mask[c] & mask] == s.shared);
+    const int keep = static_cast<int>(detail::Bulls(t.code[c], code) == s.bulls) &
+                     static_cast<int>(t.ones[t.mask[c] & mask] == s.shared);
     list[k] = c;
     k += keep;
   }
