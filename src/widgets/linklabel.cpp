@@ -13,6 +13,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   QPalette p = palette();
   p.setColor(QPalette::WindowText, QColor(Qt::darkBlue));
   setPalette(p);
+  // On a button-face window Qt would draw the text in the button-text colour instead.
+  setForegroundRole(QPalette::WindowText);
   setCursor(Qt::PointingHandCursor);
   // Moves over the label must arrive without a button held down.
   setMouseTracking(true);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -109,6 +110,16 @@ void TestShellLinks::looksLikeALink() {
   QCOMPARE(label->font().pointSize(), 8);
   QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
   QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  // What is drawn, not only what is set: the game window's button face would turn it black.
+  const QImage drawn = label->grab().toImage();
+  bool navyInk = false;
+  for (int y = 0; y < drawn.height() && !navyInk; ++y) {
+    for (int x = 0; x < drawn.width() && !navyInk; ++x) {
+      const QRgb c = drawn.pixel(x, y);
+      navyInk = qBlue(c) >= 100 && qRed(c) <= 40 && qGreen(c) <= 40;
+    }
+  }
+  QVERIFY(navyInk);
   QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
   // The whole address fits the 82 pixels the design gives the label.
   QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= 82);
