@@ -1,0 +1,1166 @@
+// A careless user plays the whole game window for thousands of actions drawn from a seeded
+// generator: clicks on the buttons of the page on screen (disabled ones too), any text typed into
+// any field, the check box, both style selectors, the slider, page switches, now and then a test
+// run with one repeat, and leaving the window by "Выход" or its close box (a new window follows).
+// After every action the window is held to what must always hold: the error boxes, the logs, the
+// state of each page and the engine's list.
+//
+// The seed is printed at the start. BULLS_RANDOM_SEED=<seed> replays a run,
+// BULLS_RANDOM_ACTIONS=<count> sets its length and BULLS_RANDOM_TRACE=1 prints every action.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "Unit1.h"
+#include "radiogroup.h"
+#include "texts.h"
+#include "uitest.h"
+
+namespace {
+
+using Number = std::int32_t;
+
+// The rules of the game as this test knows them, written apart from the engine so that the
+// window is measured against a second opinion.
+namespace rules {
+
+using Parts = std::array<int, 4>;
+
+// Thousands, hundreds, tens, units, each truncated toward zero.
+Parts Split(Number n) {
+  return {n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
+}
+
+bool Valid(Number n) {
+  const Parts d = Split(n);
+  for (int p = 0; p < 4; ++p) {
+    for (int q = p + 1; q < 4; ++q) {
+      if (d[p] == d[q]) return false;
+    }
+  }
+  return n <= 9998;
+}
+
+struct Score {
+  int bulls = 0;
+  int cows = 0;
+  bool operator==(const Score&) const = default;
+};
+
+// Bulls and cows of `a` against `b`: each position of `a` adds at most one cow.
+Score Count(Number a, Number b) {
+  const Parts x = Split(a);
+  const Parts y = Split(b);
+  Score s;
+  for (int p = 0; p < 4; ++p) {
+    if (x[p] == y[p]) ++s.bulls;
+    for (int q = 0; q < 4; ++q) {
+      if (q != p && x[p] == y[q]) {
+        ++s.cows;
+        break;
+      }
+    }
+  }
+  return s;
+}
+
+QString Format(Number n) {
+  return n >= 1000 ? QString::number(n) : QStringLiteral("0") + QString::number(n);
+}
+
+// A field reads as decimal digits with an optional leading minus, within 32 bits; anything else
+// (letters, blanks, a plus sign, too many digits) gives the default.
+std::int32_t Read(const QString& text, std::int32_t def) {
+  static const QRegularExpression decimal(QRegularExpression::anchoredPattern("-?[0-9]+"));
+  if (!decimal.match(text).hasMatch()) return def;
+  bool ok = false;
+  const qlonglong value = text.toLongLong(&ok);
+  if (!ok || value < INT32_MIN || value > INT32_MAX) return def;
+  return static_cast<std::int32_t>(value);
+}
+
+std::vector<Number> AllNumbers() {
+  std::vector<Number> all;
+  for (Number n = 0; n <= 9999; ++n) {
+    if (Valid(n)) all.push_back(n);
+  }
+  return all;
+}
+
+std::vector<Number> Agreeing(const std::vector<Number>& list, Number guess, Score answer) {
+  std::vector<Number> kept;
+  for (Number n : list) {
+    if (Count(n, guess) == answer) kept.push_back(n);
+  }
+  return kept;
+}
+
+bool Contains(const std::vector<Number>& list, Number n) {
+  return std::find(list.begin(), list.end(), n) != list.end();
+}
+
+// How many candidates share each of the proposal's digits at its position, summed.
+int DigitScore(const std::vector<Number>& list, Number n) {
+  std::array<std::array<int, 4>, 10> counts{};
+  for (Number c : list) {
+    const Parts d = Split(c);
+    for (int p = 0; p < 4; ++p) ++counts[d[p]][p];
+  }
+  const Parts d = Split(n);
+  int score = 0;
+  for (int p = 0; p < 4; ++p) score += counts[d[p]][p];
+  return score;
+}
+
+// Empty when `proposal` is what style `style` may pick from `list`, else why not.
+QString StyleBreach(const std::vector<Number>& list, int style, Number proposal) {
+  if (!Contains(list, proposal)) return QStringLiteral("the proposal is no candidate");
+  if (style == 0 && proposal != list.front()) {
+    return QStringLiteral("\"по порядку\" did not take the smallest candidate");
+  }
+  if (style == 2) {
+    int best = 0;
+    for (Number c : list) best = std::max(best, DigitScore(list, c));
+    if (DigitScore(list, proposal) != best) {
+      return QStringLiteral("\"интеллектуально\" took a candidate of less than the best score");
+    }
+  }
+  return {};
+}
+
+}  // namespace rules
+
+// The texts the window shows, as the game gives them.
+const QString kKompWelcome = QStringLiteral("Сыграем? Тыкни \"Новая игра\" ");
+const QString kTestGreeting =
+    QStringLiteral("Тестирует \"отгадываемость\" различными стилями игры");
+const QStringList kChelWelcome{QStringLiteral("Сыграем? Нажмите \"Новая "),
+                               QStringLiteral("игра\".")};
+const QString kRule = QString(95, u'-');
+const QString kBoxBadCounts = QStringLiteral("вы не корректно ввели количество быков и коров");
+const QString kBoxBadSecret = QStringLiteral(
+    "вы не корректно ввели загаданное число,\n\rвведите правильно, или отключите проверку");
+const QString kBoxMiscounted =
+    QStringLiteral("вы не правильно посчитали быков и коров, пересчитайте.");
+const QString kBoxBadComputeSecret =
+    QStringLiteral("загаданное число не корректно, введите его заново");
+const QString kBoxBadGuess = QStringLiteral("вы ввели не корректное число, введите его заново");
+const QString kKompLost = QStringLiteral(
+    "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, "
+    "в следующий раз играйте с проверкой");
+const QString kStyleNames[] = {QStringLiteral("по порядку"), QStringLiteral("наугад"),
+                               QStringLiteral("интеллектуально")};
+
+QString ProposalText(Number n) {
+  return QStringLiteral("A может вы загадали число ") + rules::Format(n) + u'?';
+}
+
+// Pages by their tab, left to right.
+enum Page : int { kKompPage, kChelPage, kTestPage, kHelpPage, kCreatorsPage, kPageCount };
+constexpr int kAnyPage = -1;
+
+enum Log : int { kKompLog, kChelLog, kTestLog, kLogCount };
+
+enum class Komp { BeforeFirstGame, Running, Won, Error };
+enum class Chel { BeforeFirstGame, Running, Won, GivenUp };
+
+// The states of the computer-guesses page: "Далее", the check box, what the proposal shows.
+struct KompRow {
+  Komp state;
+  bool next;
+  bool checkBoxEnabled;
+  bool mustBeChecked;
+  QRegularExpression proposal;
+};
+const KompRow kKompStates[] = {
+    {Komp::BeforeFirstGame, false, false, true,
+     QRegularExpression(
+         QRegularExpression::anchoredPattern(QRegularExpression::escape(kKompWelcome)))},
+    {Komp::Running, true, true, false,
+     QRegularExpression(
+         QRegularExpression::anchoredPattern("A может вы загадали число \\d{4}\\?"))},
+    {Komp::Won, false, true, false,
+     QRegularExpression(QRegularExpression::anchoredPattern("Число угадано! Это \\d{4}"))},
+    {Komp::Error, false, true, false,
+     QRegularExpression(QRegularExpression::anchoredPattern("ошибка, осталось 0 вариантов"))},
+};
+
+// The states of the human-guesses page: "Далее", "Надоело", whether the secret is revealed.
+struct ChelRow {
+  Chel state;
+  bool next;
+  bool giveUp;
+  bool secretShown;
+};
+constexpr ChelRow kChelStates[] = {
+    {Chel::BeforeFirstGame, false, false, false},
+    {Chel::Running, true, true, false},
+    {Chel::Won, false, false, false},
+    {Chel::GivenUp, false, true, true},
+};
+
+// The lines a log may get: a time text followed by one of the stamped texts, or a plain line.
+struct LogForms {
+  QList<QRegularExpression> stamped;
+  QList<QRegularExpression> plain;
+
+  LogForms(std::initializer_list<const char*> stampedTexts,
+           std::initializer_list<const char*> plainLines) {
+    for (const char* p : stampedTexts) stamped << Pattern(p);
+    for (const char* p : plainLines) plain << Pattern(p);
+  }
+  static QRegularExpression Pattern(const char* p) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(p)));
+  }
+  bool Allow(const QString& line, const QString& timeText) const {
+    if (line.startsWith(timeText)) {
+      const QString rest = line.mid(timeText.size());
+      for (const QRegularExpression& re : stamped) {
+        if (re.match(rest).hasMatch()) return true;
+      }
+    }
+    for (const QRegularExpression& re : plain) {
+      if (re.match(line).hasMatch()) return true;
+    }
+    return false;
+  }
+};
+
+// A time of day as "HH:mm:ss", and a figure of the report in the general form.
+#define RE_TIME "\\d{2}:\\d{2}:\\d{2}"
+#define RE_FIGURE "\\d+(\\.\\d+)?"
+const LogForms kForms[kLogCount] = {
+    {{"- Игра начата", "- некорректный ввод", "- быков: .*, коров: .*\\."},
+     {"Начнем\\?", "всего \\d+ вариантов", "может это \\d{4}\\?", "осталось \\d+ вариантов",
+      "Число угадано!!!, это \\d{4}", "угадано за \\d+ ходов", "времени потрачено: " RE_TIME,
+      "вы не правильно посчитали быков или коров",
+      "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, в "
+      "следующий раз играйте с проверкой"}},
+    {{"- игра начата, введите предполагаемое число", "- вы ввели 0?-?\\d+",
+      "- вы закончили игру, не угадав число\\. Вы угадывали " RE_TIME},
+     {"Сыграем\\? Нажмите \"Новая ", "игра\"\\.", "быков: \\d, коров: \\d",
+      "Да! Вы угадали!!! Это \\d{4}",
+      "вы угадали за \\d+ ходов, вам потребовалось " RE_TIME " времени"}},
+    {{"- начало теста, стиль: (по порядку|наугад|интеллектуально)",
+      "- тест закончен, тест длился: " RE_TIME},
+     {"Тестирует \"отгадываемость\" различными стилями игры", "-{95}",
+      "среднее кол-во вопросов на число: " RE_FIGURE,
+      "за \\d+ вопросов угадано: " RE_FIGURE " чисел",
+      "за 11 и более вопросов угадано: " RE_FIGURE " чисел"}},
+};
+
+// What each page must show, kept from the actions and from what the page showed.
+struct KompModel {
+  Komp state = Komp::BeforeFirstGame;
+  bool verification = true;
+  bool computeEnabled = false;
+  bool enterEnabled = false;
+  bool secretLocked = false;
+  int style = 1;
+  QString proposal = kKompWelcome;
+  QString bulls = QStringLiteral("Б");
+  QString cows = QStringLiteral("К");
+  QString secret = QStringLiteral("число");
+  QString computedBulls = QStringLiteral("Б");
+  QString computedCows = QStringLiteral("К");
+  // Variants as it must be: empty until the first game or test run.
+  std::vector<Number> candidates;
+  Number current = 0;
+  int moves = 0;
+  int startSecond = 0;
+  // Every answer accepted since "Новая игра" was checked against the secret, and no test run
+  // replaced the list.
+  bool everyAnswerChecked = false;
+  // The number the user keeps in mind and counts against when not careless.
+  Number inMind = 123;
+  QStringList log{QStringLiteral("Начнем?")};
+};
+
+struct ChelModel {
+  Chel state = Chel::BeforeFirstGame;
+  Number secret = 0;
+  int moves = 0;
+  int startSecond = 0;
+  QString guess = QStringLiteral("Число");
+  QString bulls = QStringLiteral("Б");
+  QString cows = QStringLiteral("К");
+  QStringList log = kChelWelcome;
+};
+
+struct TestModel {
+  int style = 0;
+  bool ran = false;
+  QStringList log{kTestGreeting};
+};
+
+struct Model {
+  int page = kKompPage;
+  KompModel komp;
+  ChelModel chel;
+  TestModel test;
+};
+
+// What one action must bring besides the model's new state.
+struct Expected {
+  QStringList boxes;
+  std::array<bool, kLogCount> cleared{};
+  bool newWindow = false;
+};
+
+QtMessageHandler previousHandler = nullptr;
+
+// Every box on the offscreen platform warns about size hints; the warning says nothing here.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QStringLiteral("propagateSizeHints"))) return;
+  if (previousHandler != nullptr) previousHandler(type, context, message);
+}
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t def) {
+  bool ok = false;
+  const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
+  return ok ? value : def;
+}
+
+}  // namespace
+
+class RandomPlayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void carelessUserKeepsEveryRuleOfTheWindow();
+
+ private:
+  struct Action {
+    const char* name;
+    int weight;
+    int page;  // the page it is done on, or kAnyPage
+    void (RandomPlayTest::*run)(Expected&);
+  };
+  static const Action kActions[];
+
+  // Actions.
+  void SwitchPage(Expected& e);
+  void LeaveWindow(Expected& e);
+  void TypeIntoField(Expected& e);
+  void TypeCounts(Expected& e);
+  void TypeSecretInMind(Expected& e);
+  void KompNext(Expected& e);
+  void KompNewGame(Expected& e);
+  void KompCompute(Expected& e);
+  void KompEnter(Expected& e);
+  void KompSwitchVerification(Expected& e);
+  void KompChooseStyle(Expected& e);
+  void ChelNext(Expected& e);
+  void ChelNewGame(Expected& e);
+  void ChelGiveUp(Expected& e);
+  void TestChooseStyle(Expected& e);
+  void TestMoveSlider(Expected& e);
+  void TestClear(Expected& e);
+  void TestRun(Expected& e);
+
+  // Invariants, checked after every action; each stops at its first breach.
+  void CheckAll(const std::array<QStringList, kLogCount>& before, const Expected& e);
+  void CheckBoxes(const Expected& e);
+  void CheckLogs(const std::array<QStringList, kLogCount>& before, const Expected& e);
+  void CheckFrame();
+  void CheckKompPage();
+  void CheckChelPage();
+  void CheckTestPage();
+  void CheckEngine();
+
+  void NewWindow();
+  void TakeProposal(const std::vector<Number>& from);
+  void CheckReport(const QStringList& report);
+  void Type(QLineEdit* field, const QString& text, QString* modelText, bool readOnly);
+  static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  // Check boxes and radio buttons take a click on their indicator, at the left.
+  static void ClickIndicator(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  }
+
+  int Uniform(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+  // An index drawn with the given weights.
+  template <typename Weights>
+  int Pick(const Weights& weights);
+  QString RandomText(bool count);
+  Number AnyNumber() { return all_[static_cast<std::size_t>(Uniform(kAll))]; }
+
+  QPlainTextEdit* Memo(int log) const;
+  QString Now() const { return bulls::TimeText(clock_->now); }
+  QString Elapsed(int startSecond) const {
+    const int span = ((second_ - startSecond) % kDay + kDay) % kDay;
+    return bulls::TimeText(bulls::TimeOfDay(0, 0, span));
+  }
+  void Tick();
+
+  static constexpr int kDay = 24 * 60 * 60;
+  static constexpr int kAll = 5040;
+
+  std::vector<Number> all_ = rules::AllNumbers();
+  std::mt19937_64 rng_;
+  std::unique_ptr<uitest::FixedClock> clock_;
+  std::unique_ptr<uitest::BoxCatcher> boxes_;
+  std::unique_ptr<TForm1> form_;
+  Model model_;
+  int second_ = 0;  // the clock, in seconds of the day
+  QString detail_;
+  QStringList trail_;
+  QMap<QString, int> seen_;
+};
+
+// Leaving the window is rare: every other action plays on what the earlier ones built up.
+const RandomPlayTest::Action RandomPlayTest::kActions[] = {
+    {"switch page", 24, kAnyPage, &RandomPlayTest::SwitchPage},
+    {"leave the window", 1, kAnyPage, &RandomPlayTest::LeaveWindow},
+    {"type into a field", 24, kKompPage, &RandomPlayTest::TypeIntoField},
+    {"count bulls and cows", 60, kKompPage, &RandomPlayTest::TypeCounts},
+    {"type the secret in mind", 30, kKompPage, &RandomPlayTest::TypeSecretInMind},
+    {"Далее", 60, kKompPage, &RandomPlayTest::KompNext},
+    {"Новая игра", 5, kKompPage, &RandomPlayTest::KompNewGame},
+    {"Рассчитать сколько быков и коров", 12, kKompPage, &RandomPlayTest::KompCompute},
+    {"Ввести", 12, kKompPage, &RandomPlayTest::KompEnter},
+    {"включить проверку", 6, kKompPage, &RandomPlayTest::KompSwitchVerification},
+    {"стиль игры", 8, kKompPage, &RandomPlayTest::KompChooseStyle},
+    {"type into a field", 48, kChelPage, &RandomPlayTest::TypeIntoField},
+    {"Далее", 48, kChelPage, &RandomPlayTest::ChelNext},
+    {"Новая игра", 6, kChelPage, &RandomPlayTest::ChelNewGame},
+    {"Надоело", 5, kChelPage, &RandomPlayTest::ChelGiveUp},
+    {"стиль игры", 12, kTestPage, &RandomPlayTest::TestChooseStyle},
+    {"move the slider", 16, kTestPage, &RandomPlayTest::TestMoveSlider},
+    {"Очистить", 6, kTestPage, &RandomPlayTest::TestClear},
+    {"Тест with one repeat", 4, kTestPage, &RandomPlayTest::TestRun},
+};
+
+void RandomPlayTest::initTestCase() {
+  previousHandler = qInstallMessageHandler(QuietHandler);
+  // Time texts as "HH:mm:ss" and "." in the report, whatever the machine's settings.
+  QLocale::setDefault(QLocale::c());
+  clock_ = std::make_unique<uitest::FixedClock>();
+  boxes_ = std::make_unique<uitest::BoxCatcher>();
+}
+
+void RandomPlayTest::cleanupTestCase() {
+  Form1 = nullptr;
+  form_.reset();
+  boxes_.reset();
+  clock_.reset();
+  qInstallMessageHandler(previousHandler);
+}
+
+void RandomPlayTest::carelessUserKeepsEveryRuleOfTheWindow() {
+  const std::uint64_t seed = EnvNumber("BULLS_RANDOM_SEED", std::random_device{}());
+  const std::uint64_t actions = EnvNumber("BULLS_RANDOM_ACTIONS", 4000);
+  const bool trace = qEnvironmentVariableIsSet("BULLS_RANDOM_TRACE");
+  qInfo("seed %llu: replay with BULLS_RANDOM_SEED=%llu", static_cast<unsigned long long>(seed),
+        static_cast<unsigned long long>(seed));
+  rng_.seed(seed);
+  // Any time of day to start with, so that some runs play across midnight.
+  second_ = Uniform(kDay);
+
+  // The window as it opens is held to the same rules.
+  NewWindow();
+  Expected opened;
+  opened.newWindow = true;
+  if (!QTest::currentTestFailed()) CheckAll({}, opened);
+
+  for (std::uint64_t i = 0; i < actions && !QTest::currentTestFailed(); ++i) {
+    Tick();
+    std::array<int, std::size(kActions)> weights{};
+    for (std::size_t a = 0; a < std::size(kActions); ++a) {
+      if (kActions[a].page == kAnyPage || kActions[a].page == model_.page) {
+        weights[a] = kActions[a].weight;
+      }
+    }
+    const Action& action = kActions[Pick(weights)];
+    std::array<QStringList, kLogCount> before;
+    for (int log = 0; log < kLogCount; ++log) before[log] = uitest::LogLines(Memo(log));
+
+    detail_.clear();
+    const QString pageName = form_->game->tabText(model_.page);
+    Expected e;
+    (this->*action.run)(e);
+    const QString step = QStringLiteral("#%1 %2: %3 %4")
+                             .arg(i)
+                             .arg(pageName, QString::fromUtf8(action.name), detail_);
+    trail_ << step;
+    if (trail_.size() > 20) trail_.removeFirst();
+    if (trace) qInfo("%s", qPrintable(step));
+    ++seen_[QString::fromUtf8(action.name)];
+
+    if (!QTest::currentTestFailed()) CheckAll(before, e);
+  }
+
+  if (QTest::currentTestFailed()) {
+    qInfo("seed %llu failed; the last actions were:", static_cast<unsigned long long>(seed));
+    for (const QString& step : trail_) qInfo("  %s", qPrintable(step));
+    return;
+  }
+  QStringList summary;
+  for (auto it = seen_.cbegin(); it != seen_.cend(); ++it) {
+    summary << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+  }
+  qInfo("seed %llu played: %s", static_cast<unsigned long long>(seed),
+        qPrintable(summary.join(QStringLiteral(", "))));
+}
+
+// ---- Helpers
+
+template <typename Weights>
+int RandomPlayTest::Pick(const Weights& weights) {
+  int total = 0;
+  for (int w : weights) total += w;
+  int r = Uniform(total);
+  int i = 0;
+  for (int w : weights) {
+    if (r < w) return i;
+    r -= w;
+    ++i;
+  }
+  return i - 1;
+}
+
+// What a careless user puts into a field; counts are likelier in a count field, numbers in a
+// number field.
+QString RandomPlayTest::RandomText(bool count) {
+  auto digits = [this](int n) {
+    QString s;
+    for (int i = 0; i < n; ++i) s += QChar(u'0' + Uniform(10));
+    return s;
+  };
+  auto from = [this](const QString& alphabet) {
+    QString s;
+    for (int i = 1 + Uniform(6); i > 0; --i) s += alphabet[Uniform(int(alphabet.size()))];
+    return s;
+  };
+  struct Kind {
+    int inCountField;
+    int inNumberField;
+    std::function<QString()> make;
+  };
+  const Kind kinds[] = {
+      {3, 3, [] { return QString(); }},
+      {30, 3, [&] { return QString::number(Uniform(5)); }},
+      {4, 1, [&] { return QStringLiteral("0") + QString::number(Uniform(5)); }},
+      {4, 2, [&] { return QString::number(Uniform(10)); }},
+      {2, 30,
+       [&] {
+         const Number n = AnyNumber();
+         return Uniform(2) == 0 ? rules::Format(n) : QString::number(n);
+       }},
+      {3, 6, [&] { return digits(1 + Uniform(6)); }},
+      {2, 3, [&] { return digits(10 + Uniform(31)); }},
+      {3, 4,
+       [&] {
+         return Uniform(3) == 0 ? QStringLiteral("-123")
+                                : QStringLiteral("-") + digits(1 + Uniform(5));
+       }},
+      {2, 2, [&] { return from(QStringLiteral("abcdeBKqwz")); }},
+      {2, 2, [&] { return from(QStringLiteral("БКбкчисло жёЯ")); }},
+      {3, 3, [&] { return from(QStringLiteral("0123456789+-., *")); }},
+      {1, 2,
+       [&] {
+         const QString initial[] = {QStringLiteral("Б"), QStringLiteral("К"),
+                                    QStringLiteral("число"), QStringLiteral("Число")};
+         return initial[Uniform(4)];
+       }},
+  };
+  std::vector<int> weights;
+  for (const Kind& k : kinds) weights.push_back(count ? k.inCountField : k.inNumberField);
+  return kinds[Pick(weights)].make();
+}
+
+QPlainTextEdit* RandomPlayTest::Memo(int log) const {
+  switch (log) {
+    case kKompLog:
+      return form_->Memo_komp_hod;
+    case kChelLog:
+      return form_->Memo_chel_hod;
+    default:
+      return form_->Memo_Test;
+  }
+}
+
+// The user takes a few seconds between actions, and now and then a break of up to three hours;
+// the day wraps at midnight.
+void RandomPlayTest::Tick() {
+  const int pause = Uniform(200) == 0 ? Uniform(3 * 60 * 60) : Uniform(8);
+  second_ = (second_ + pause) % kDay;
+  clock_->Set(second_ / 3600, second_ / 60 % 60, second_ % 60);
+}
+
+void RandomPlayTest::NewWindow() {
+  Form1 = nullptr;
+  form_.reset();
+  form_ = std::make_unique<TForm1>();
+  Form1 = form_.get();
+  // The window's draws follow the run's seed, so that a run replays exactly.
+  form_->engine.Random.Seed(rng_());
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  model_ = Model{};
+}
+
+// Replaces the field's text as a user does: select all, delete, type a character at a time.
+void RandomPlayTest::Type(QLineEdit* field, const QString& text, QString* modelText,
+                          bool readOnly) {
+  detail_ = field->objectName() + QStringLiteral(" \"") + text + u'"';
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Backspace);
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  if (!readOnly) *modelText = text;
+}
+
+// The proposal just made must be one that the selected style may make from `from`.
+void RandomPlayTest::TakeProposal(const std::vector<Number>& from) {
+  KompModel& m = model_.komp;
+  const Number proposal = form_->engine.CurrentVariant;
+  const QString breach = rules::StyleBreach(from, m.style, proposal);
+  QVERIFY2(breach.isEmpty(), qPrintable(breach + QStringLiteral(": ") + rules::Format(proposal)));
+  m.current = proposal;
+}
+
+// ---- Actions on any page
+
+void RandomPlayTest::SwitchPage(Expected&) {
+  const int page = Pick(std::array<int, kPageCount>{4, 3, 2, 1, 1});
+  QTabBar* bar = form_->game->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+  model_.page = page;
+  detail_ = form_->game->tabText(page);
+}
+
+void RandomPlayTest::LeaveWindow(Expected& e) {
+  QPushButton* const exits[kPageCount] = {form_->Button_komp_exit, form_->Button_chel_exit,
+                                          form_->Button_test_exit, form_->Button_spravkaexit,
+                                          form_->Button_sozdexit};
+  if (Uniform(4) == 0) {
+    detail_ = QStringLiteral("by the close box");
+    form_->close();
+  } else {
+    detail_ = QStringLiteral("by \"Выход\"");
+    Click(exits[model_.page]);
+  }
+  QVERIFY2(!form_->isVisible(), "the window stayed open");
+  NewWindow();
+  e.newWindow = true;
+}
+
+void RandomPlayTest::TypeIntoField(Expected&) {
+  struct Field {
+    QLineEdit* edit;
+    QString* text;
+    bool readOnly;
+    bool count;
+  };
+  QList<Field> fields;
+  if (model_.page == kKompPage) {
+    KompModel& m = model_.komp;
+    fields = {{form_->Edit_komp_game_b, &m.bulls, false, true},
+              {form_->Edit_komp_game_k, &m.cows, false, true},
+              {form_->Edit_komp_variant, nullptr, true, false}};
+    // The panel's fields cannot be reached while verification is off.
+    if (m.verification) {
+      fields.append({{form_->Edit_komp_prov_chislo, &m.secret, m.secretLocked, false},
+                     {form_->Edit_komp_prov_b, nullptr, true, true},
+                     {form_->Edit_komp_prov_k, nullptr, true, true}});
+    }
+  } else {
+    ChelModel& m = model_.chel;
+    fields = {{form_->Edit_chel_variant, &m.guess, false, false},
+              {form_->Edit_chel_b, nullptr, true, true},
+              {form_->Edit_chel_k, nullptr, true, true},
+              {form_->Edit_chel_slabo, nullptr, true, false}};
+  }
+  // Mostly the fields that take text; the read-only ones get a try now and then.
+  std::vector<int> weights;
+  for (const Field& f : fields) weights.push_back(f.readOnly ? 1 : 4);
+  const Field& f = fields[Pick(weights)];
+  Type(f.edit, RandomText(f.count), f.text, f.readOnly);
+}
+
+// ---- The computer-guesses page
+
+// Mostly the true counts of the proposal against the number in mind; now and then any answer two
+// numbers can give, which may be a miscount.
+void RandomPlayTest::TypeCounts(Expected&) {
+  KompModel& m = model_.komp;
+  static const rules::Score possible[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0}, {1, 1},
+                                          {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 0}};
+  const bool honest = Uniform(4) != 0;
+  const rules::Score s = honest ? rules::Count(m.current, m.inMind) : possible[Uniform(14)];
+  // A count may come with a leading zero; it still reads as the count.
+  auto text = [this](int n) {
+    return (Uniform(6) == 0 ? QStringLiteral("0") : QString()) + QString::number(n);
+  };
+  Type(form_->Edit_komp_game_b, text(s.bulls), &m.bulls, false);
+  Type(form_->Edit_komp_game_k, text(s.cows), &m.cows, false);
+  detail_ = QStringLiteral("\"%1\", \"%2\" for %3 against %4%5")
+                .arg(m.bulls, m.cows, rules::Format(m.current), rules::Format(m.inMind),
+                     honest ? QString() : QStringLiteral(", careless"));
+}
+
+void RandomPlayTest::TypeSecretInMind(Expected&) {
+  KompModel& m = model_.komp;
+  if (!m.verification) return;  // the field is disabled
+  const QString text = Uniform(2) == 0 ? rules::Format(m.inMind) : QString::number(m.inMind);
+  Type(form_->Edit_komp_prov_chislo, text, &m.secret, m.secretLocked);
+}
+
+void RandomPlayTest::KompNext(Expected& e) {
+  KompModel& m = model_.komp;
+  Click(form_->Button_komp_nextshag);
+  if (m.state != Komp::Running) return;
+
+  const int b = rules::Read(m.bulls, 9);
+  const int k = rules::Read(m.cows, 9);
+  const Number secret = rules::Read(m.secret, 0);
+  detail_ = QStringLiteral("\"%1\", \"%2\" on %3, secret \"%4\"%5")
+                .arg(m.bulls, m.cows, rules::Format(m.current), m.secret,
+                     m.verification ? QStringLiteral(" checked") : QString());
+  const bool countsBad = b < 0 || b > 4 || k < 0 || k > 4 || b + k > 4;
+  const bool secretBad = m.verification && !rules::Valid(secret);
+  if (countsBad) e.boxes << kBoxBadCounts;
+  if (secretBad) e.boxes << kBoxBadSecret;
+  if (countsBad || secretBad) {
+    m.log << Now() + QStringLiteral("- некорректный ввод");
+    return;
+  }
+  m.log << Now() + QStringLiteral("- быков: ") + m.bulls + QStringLiteral(", коров: ") + m.cows +
+               u'.';
+  if (rules::Valid(secret)) m.secretLocked = true;
+  if (m.verification && !(rules::Count(m.current, secret) == rules::Score{b, k})) {
+    e.boxes << kBoxMiscounted;
+    m.log << QStringLiteral("вы не правильно посчитали быков или коров");
+    return;
+  }
+
+  m.everyAnswerChecked = m.everyAnswerChecked && m.verification;
+  m.candidates = rules::Agreeing(m.candidates, m.current, {b, k});
+  ++m.moves;
+  if (m.candidates.size() == 1) {
+    const QString found = rules::Format(m.candidates.front());
+    m.state = Komp::Won;
+    m.proposal = QStringLiteral("Число угадано! Это ") + found;
+    m.log << QStringLiteral("Число угадано!!!, это ") + found
+          << QStringLiteral("угадано за %1 ходов").arg(m.moves)
+          << QStringLiteral("времени потрачено: ") + Elapsed(m.startSecond);
+    ++seen_[m.everyAnswerChecked
+                ? QStringLiteral("(computer found the number, every answer checked)")
+                : QStringLiteral("(computer found the number)")];
+  } else if (m.candidates.empty()) {
+    m.state = Komp::Error;
+    m.proposal = QStringLiteral("ошибка, осталось 0 вариантов");
+    m.log << kKompLost;
+    ++seen_[QStringLiteral("(computer left with no candidate)")];
+  } else {
+    m.log << QStringLiteral("осталось %1 вариантов").arg(m.candidates.size());
+    TakeProposal(m.candidates);
+    m.enterEnabled = false;
+    m.proposal = ProposalText(m.current);
+    m.log << QStringLiteral("может это ") + rules::Format(m.current) + u'?';
+  }
+}
+
+void RandomPlayTest::KompNewGame(Expected& e) {
+  KompModel& m = model_.komp;
+  Click(form_->Button_komp_newgame);
+  m.bulls.clear();
+  m.cows.clear();
+  m.moves = 0;
+  m.candidates = all_;
+  TakeProposal(all_);
+  m.secret.clear();
+  m.secretLocked = false;
+  m.proposal = ProposalText(m.current);
+  m.state = Komp::Running;
+  m.enterEnabled = false;
+  if (m.verification) m.computeEnabled = true;
+  e.cleared[kKompLog] = true;
+  m.log = QStringList{Now() + QStringLiteral("- Игра начата"),
+                      QStringLiteral("всего %1 вариантов").arg(all_.size()),
+                      QStringLiteral("может это ") + rules::Format(m.current) + u'?'};
+  m.startSecond = second_;
+  m.everyAnswerChecked = true;
+  m.inMind = AnyNumber();
+  detail_ = QStringLiteral("in mind %1").arg(rules::Format(m.inMind));
+}
+
+void RandomPlayTest::KompCompute(Expected& e) {
+  KompModel& m = model_.komp;
+  Click(form_->Button_komp_prov_start);
+  if (!m.computeEnabled) return;
+  detail_ = QStringLiteral("secret \"%1\"").arg(m.secret);
+  const Number secret = rules::Read(m.secret, 0);
+  if (!rules::Valid(secret)) {
+    e.boxes << kBoxBadComputeSecret;
+    return;
+  }
+  const rules::Score s = rules::Count(m.current, secret);
+  m.computedBulls = QString::number(s.bulls);
+  m.computedCows = QString::number(s.cows);
+  m.enterEnabled = true;
+}
+
+void RandomPlayTest::KompEnter(Expected&) {
+  KompModel& m = model_.komp;
+  Click(form_->Button_komp_prov_vvesti);
+  if (!m.enterEnabled) return;
+  m.cows = m.computedCows;
+  m.bulls = m.computedBulls;
+}
+
+void RandomPlayTest::KompSwitchVerification(Expected&) {
+  KompModel& m = model_.komp;
+  // By mouse, or by the space bar once the box has the focus.
+  if (Uniform(3) == 0) {
+    form_->CheckBox_proverka->setFocus();
+    QTest::keyClick(form_->CheckBox_proverka, Qt::Key_Space);
+  } else {
+    ClickIndicator(form_->CheckBox_proverka);
+  }
+  if (m.state == Komp::BeforeFirstGame) return;
+  m.verification = !m.verification;
+  m.computeEnabled = m.verification;
+  if (!m.verification) m.enterEnabled = false;
+  detail_ = m.verification ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+void RandomPlayTest::KompChooseStyle(Expected&) {
+  const int style = Uniform(3);
+  ClickIndicator(form_->RadioGroup_stil->Items().at(style));
+  model_.komp.style = style;
+  detail_ = kStyleNames[style];
+}
+
+// ---- The human-guesses page
+
+void RandomPlayTest::ChelNext(Expected& e) {
+  ChelModel& m = model_.chel;
+  // Now and then the user is lucky, or cheats.
+  if (m.state == Chel::Running && Uniform(12) == 0) {
+    Type(form_->Edit_chel_variant, rules::Format(m.secret), &m.guess, false);
+  }
+  Click(form_->Button_chel_nextshag);
+  if (m.state != Chel::Running) return;
+  detail_ = QStringLiteral("\"%1\" against %2").arg(m.guess, rules::Format(m.secret));
+  const Number guess = rules::Read(m.guess, 0);
+  if (!rules::Valid(guess)) {
+    e.boxes << kBoxBadGuess;
+    return;
+  }
+  const rules::Score s = rules::Count(m.secret, guess);
+  m.bulls = QString::number(s.bulls);
+  m.cows = QString::number(s.cows);
+  m.log << Now() + QStringLiteral("- вы ввели ") + rules::Format(guess)
+        << QStringLiteral("быков: %1, коров: %2").arg(s.bulls).arg(s.cows);
+  ++m.moves;
+  if (s.bulls == 4) {
+    m.state = Chel::Won;
+    m.log << QStringLiteral("Да! Вы угадали!!! Это ") + rules::Format(m.secret)
+          << QStringLiteral("вы угадали за %1 ходов, вам потребовалось ").arg(m.moves) +
+                 Elapsed(m.startSecond) + QStringLiteral(" времени");
+    ++seen_[QStringLiteral("(user found the number)")];
+  }
+}
+
+void RandomPlayTest::ChelNewGame(Expected& e) {
+  ChelModel& m = model_.chel;
+  Click(form_->Button_chel_newgame);
+  m.moves = 0;
+  m.secret = form_->ChelSecret;
+  QVERIFY2(rules::Contains(all_, m.secret), qPrintable(rules::Format(m.secret)));
+  e.cleared[kChelLog] = true;
+  m.log = QStringList{Now() + QStringLiteral("- игра начата, введите предполагаемое число")};
+  m.state = Chel::Running;
+  m.startSecond = second_;
+  m.guess.clear();
+  m.bulls.clear();
+  m.cows.clear();
+}
+
+void RandomPlayTest::ChelGiveUp(Expected&) {
+  ChelModel& m = model_.chel;
+  Click(form_->Button_slabo);
+  if (m.state != Chel::Running && m.state != Chel::GivenUp) return;
+  m.state = Chel::GivenUp;
+  m.log << Now() + QStringLiteral("- вы закончили игру, не угадав число. Вы угадывали ") +
+               Elapsed(m.startSecond);
+}
+
+// ---- The test bench page
+
+void RandomPlayTest::TestChooseStyle(Expected&) {
+  const int style = Uniform(3);
+  ClickIndicator(form_->RadioGroup_Test->Items().at(style));
+  model_.test.style = style;
+  detail_ = kStyleNames[style];
+}
+
+void RandomPlayTest::TestMoveSlider(Expected&) {
+  const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+                          Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+  const int presses = 1 + Uniform(4);
+  for (int i = 0; i < presses; ++i) QTest::keyClick(form_->TrackBar_test, keys[Uniform(8)]);
+  detail_ = QStringLiteral("to %1").arg(form_->TrackBar_test->value());
+}
+
+void RandomPlayTest::TestClear(Expected& e) {
+  Click(form_->Button1);
+  e.cleared[kTestLog] = true;
+  model_.test.log = QStringList{kTestGreeting};
+}
+
+void RandomPlayTest::TestRun(Expected&) {
+  TestModel& t = model_.test;
+  KompModel& k = model_.komp;
+  QTest::keyClick(form_->TrackBar_test, Qt::Key_Home);
+  QCOMPARE(form_->TrackBar_test->value(), 1);
+  detail_ = kStyleNames[t.style];
+  Click(form_->Button_Test);
+
+  const QStringList lines = uitest::LogLines(form_->Memo_Test);
+  QVERIFY2(lines.size() >= t.log.size(), "the test log lost lines");
+  CheckReport(lines.mid(t.log.size()));
+  t.log = lines;
+  t.ran = true;
+
+  // The run played its own games on the computer's list and left the last one's state.
+  QCOMPARE(form_->engine.CurrentVariant, Number{9876});
+  QVERIFY(form_->engine.KompMoves >= 1);
+  k.style = t.style;
+  k.candidates = {9876};
+  k.current = 9876;
+  k.moves = form_->engine.KompMoves;
+  k.everyAnswerChecked = false;
+}
+
+// The lines of one run with one repeat: whole figures for each number of questions, which add up
+// to every secret, and an average that agrees with them.
+void RandomPlayTest::CheckReport(const QStringList& report) {
+  const QString when = Now();
+  const bool longer = report.size() == 16;
+  QVERIFY2(report.size() == 15 || longer, qPrintable(report.join(u'\n')));
+  QCOMPARE(report.first(), kRule);
+  QCOMPARE(report[1],
+           when + QStringLiteral("- начало теста, стиль: ") + kStyleNames[model_.test.style]);
+  QCOMPARE(report[2], when + QStringLiteral("- тест закончен, тест длился: ") + Elapsed(second_));
+  QCOMPARE(report.last(), kRule);
+
+  static const QRegularExpression average(QRegularExpression::anchoredPattern(
+      QStringLiteral("среднее кол-во вопросов на число: (" RE_FIGURE ")")));
+  const QRegularExpressionMatch a = average.match(report[3]);
+  QVERIFY2(a.hasMatch(), qPrintable(report[3]));
+
+  int secrets = 0;
+  double questions = 0;
+  for (int q = 1; q <= (longer ? 11 : 10); ++q) {
+    const QString head = q <= 10 ? QStringLiteral("за %1 вопросов угадано: ").arg(q)
+                                 : QStringLiteral("за 11 и более вопросов угадано: ");
+    const QRegularExpression line(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(head) + QStringLiteral("(\\d+) чисел")));
+    const QRegularExpressionMatch m = line.match(report[3 + q]);
+    QVERIFY2(m.hasMatch(), qPrintable(report[3 + q]));
+    secrets += m.captured(1).toInt();
+    questions += q * m.captured(1).toDouble();
+  }
+  QCOMPARE(secrets, kAll);
+  const double total = a.captured(1).toDouble() * kAll;
+  if (longer) {
+    QVERIFY2(total >= questions - 1e-6, qPrintable(report[3]));
+  } else {
+    QVERIFY2(std::abs(total - questions) < 1e-6, qPrintable(report[3]));
+  }
+}
+
+// ---- Invariants
+
+void RandomPlayTest::CheckAll(const std::array<QStringList, kLogCount>& before, const Expected& e) {
+  using Check = std::function<void()>;
+  const Check checks[] = {[&] { CheckBoxes(e); },   [&] { CheckLogs(before, e); },
+                          [&] { CheckFrame(); },    [&] { CheckKompPage(); },
+                          [&] { CheckChelPage(); }, [&] { CheckTestPage(); },
+                          [&] { CheckEngine(); }};
+  for (const Check& check : checks) {
+    if (QTest::currentTestFailed()) return;
+    check();
+  }
+}
+
+// Every box is the game's error box, and the boxes are those the action had to bring.
+void RandomPlayTest::CheckBoxes(const Expected& e) {
+  for (const uitest::SeenBox& box : boxes_->boxes) {
+    QCOMPARE(box.caption, QStringLiteral("ошибка"));
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.buttonCount, 1);
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+  }
+  QCOMPARE(boxes_->Texts(), e.boxes);
+  for (const QString& text : e.boxes) ++seen_[QStringLiteral("(box) ") + text.left(24)];
+  boxes_->Reset();
+}
+
+// A log only grows at its end or is cleared all at once; each line it gets has one of the
+// game's forms; and it reads as the actions wrote it.
+void RandomPlayTest::CheckLogs(const std::array<QStringList, kLogCount>& before,
+                               const Expected& e) {
+  const std::array<const QStringList*, kLogCount> expected{&model_.komp.log, &model_.chel.log,
+                                                           &model_.test.log};
+  const QString now = Now();
+  for (int log = 0; log < kLogCount; ++log) {
+    const QStringList after = uitest::LogLines(Memo(log));
+    QStringList added = after;
+    if (!e.newWindow && !e.cleared[log]) {
+      QVERIFY2(after.mid(0, before[log].size()) == before[log],
+               qPrintable(Memo(log)->objectName() + QStringLiteral(" changed above its end")));
+      added = after.mid(before[log].size());
+    }
+    for (const QString& line : added) {
+      QVERIFY2(kForms[log].Allow(line, now),
+               qPrintable(Memo(log)->objectName() + QStringLiteral(" got: ") + line));
+    }
+    QCOMPARE(after, *expected[log]);
+  }
+}
+
+void RandomPlayTest::CheckFrame() {
+  QVERIFY(form_->isVisible());
+  QCOMPARE(form_->game->currentIndex(), model_.page);
+}
+
+void RandomPlayTest::CheckKompPage() {
+  const KompModel& m = model_.komp;
+  const KompRow& row = *std::find_if(std::begin(kKompStates), std::end(kKompStates),
+                                     [&](const KompRow& r) { return r.state == m.state; });
+  QCOMPARE(form_->Button_komp_nextshag->isEnabled(), row.next);
+  QCOMPARE(form_->CheckBox_proverka->isEnabled(), row.checkBoxEnabled);
+  if (row.mustBeChecked) QVERIFY(form_->CheckBox_proverka->isChecked());
+  QVERIFY2(row.proposal.match(form_->Edit_komp_variant->text()).hasMatch(),
+           qPrintable(form_->Edit_komp_variant->text()));
+  QCOMPARE(form_->Edit_komp_variant->text(), m.proposal);
+
+  QCOMPARE(form_->CheckBox_proverka->isChecked(), m.verification);
+  QCOMPARE(form_->Button_komp_prov_vvesti->isEnabled(), m.enterEnabled);
+  QCOMPARE(form_->Button_komp_prov_start->isEnabled(), m.computeEnabled);
+  for (QWidget* w :
+       {static_cast<QWidget*>(form_->komp_proverka), static_cast<QWidget*>(form_->Label4),
+        static_cast<QWidget*>(form_->Edit_komp_prov_chislo), static_cast<QWidget*>(form_->Label5),
+        static_cast<QWidget*>(form_->Edit_komp_prov_b), static_cast<QWidget*>(form_->Label6),
+        static_cast<QWidget*>(form_->Edit_komp_prov_k)}) {
+    QVERIFY2(w->isEnabled() == m.verification, qPrintable(w->objectName()));
+  }
+  QVERIFY(form_->Button_komp_newgame->isEnabled());
+  QVERIFY(form_->Button_komp_exit->isEnabled());
+  QCOMPARE(form_->RadioGroup_stil->ItemIndex(), m.style);
+
+  QCOMPARE(form_->Edit_komp_game_b->text(), m.bulls);
+  QCOMPARE(form_->Edit_komp_game_k->text(), m.cows);
+  QCOMPARE(form_->Edit_komp_prov_chislo->text(), m.secret);
+  QCOMPARE(form_->Edit_komp_prov_b->text(), m.computedBulls);
+  QCOMPARE(form_->Edit_komp_prov_k->text(), m.computedCows);
+  QCOMPARE(form_->Edit_komp_prov_chislo->isReadOnly(), m.secretLocked);
+  QVERIFY(!form_->Edit_komp_game_b->isReadOnly() && !form_->Edit_komp_game_k->isReadOnly());
+  QVERIFY(form_->Edit_komp_variant->isReadOnly() && form_->Edit_komp_prov_b->isReadOnly() &&
+          form_->Edit_komp_prov_k->isReadOnly());
+}
+
+void RandomPlayTest::CheckChelPage() {
+  const ChelModel& m = model_.chel;
+  const ChelRow& row = *std::find_if(std::begin(kChelStates), std::end(kChelStates),
+                                     [&](const ChelRow& r) { return r.state == m.state; });
+  QCOMPARE(form_->Button_chel_nextshag->isEnabled(), row.next);
+  QCOMPARE(form_->Button_slabo->isEnabled(), row.giveUp);
+  QCOMPARE(form_->Edit_chel_slabo->text(), row.secretShown ? rules::Format(m.secret) : QString());
+  QVERIFY(form_->Button_chel_newgame->isEnabled());
+  QVERIFY(form_->Button_chel_exit->isEnabled());
+
+  QCOMPARE(form_->Edit_chel_variant->text(), m.guess);
+  QCOMPARE(form_->Edit_chel_b->text(), m.bulls);
+  QCOMPARE(form_->Edit_chel_k->text(), m.cows);
+  QVERIFY(!form_->Edit_chel_variant->isReadOnly());
+  QVERIFY(form_->Edit_chel_b->isReadOnly() && form_->Edit_chel_k->isReadOnly() &&
+          form_->Edit_chel_slabo->isReadOnly());
+}
+
+void RandomPlayTest::CheckTestPage() {
+  const TestModel& t = model_.test;
+  QVERIFY(form_->Button_Test->isEnabled());
+  QVERIFY(form_->Button1->isEnabled());
+  QVERIFY(form_->Button_test_exit->isEnabled());
+  const QSlider* slider = form_->TrackBar_test;
+  QCOMPARE(slider->minimum(), 1);
+  QCOMPARE(slider->maximum(), 10);
+  QCOMPARE(form_->Label18->text(), QString::number(slider->value()));
+  QCOMPARE(form_->RadioGroup_Test->ItemIndex(), t.style);
+  // Before the first run the display is at rest; every run ends at 100%.
+  const int percent = t.ran ? 100 : 0;
+  QCOMPARE(form_->StaticText1->text(), QStringLiteral("Тестирование: %1%").arg(percent));
+  QCOMPARE(form_->ProgressBar_test->value(), percent);
+}
+
+// The list stays ascending and within its bounds and holds exactly the numbers that agree with
+// every answer accepted since it was last filled; a secret every answer was checked against is
+// among them.
+void RandomPlayTest::CheckEngine() {
+  const bulls::Engine& engine = form_->engine;
+  const KompModel& m = model_.komp;
+  QCOMPARE(engine.AllVariants[0], 0);
+  QVERIFY2(std::equal(all_.begin(), all_.end(), engine.AllVariants.begin() + 1),
+           "AllVariants changed");
+
+  const int count = engine.Variants[0];
+  QVERIFY2(count >= 0 && count <= kAll, qPrintable(QString::number(count)));
+  for (int i = 1; i <= count; ++i) {
+    const Number n = engine.Variants[static_cast<std::size_t>(i)];
+    QVERIFY2(n >= 123 && n <= 9876 && rules::Valid(n), qPrintable(QString::number(n)));
+    if (i > 1) QVERIFY2(engine.Variants[static_cast<std::size_t>(i - 1)] < n, "not ascending");
+  }
+  const std::vector<Number> variants(engine.Variants.begin() + 1,
+                                     engine.Variants.begin() + 1 + count);
+  QVERIFY2(variants == m.candidates,
+           qPrintable(QStringLiteral("Variants holds %1 numbers, %2 agree with the answers")
+                          .arg(count)
+                          .arg(m.candidates.size())));
+  QCOMPARE(engine.CurrentVariant, m.current);
+  QCOMPARE(engine.KompMoves, m.moves);
+  if (m.state == Komp::Running) {
+    QVERIFY2(rules::Contains(variants, engine.CurrentVariant), "the proposal is no candidate");
+  }
+  const Number secret = rules::Read(m.secret, 0);
+  if (m.everyAnswerChecked && m.secretLocked && rules::Contains(all_, secret)) {
+    QVERIFY2(rules::Contains(variants, secret),
+             qPrintable(QStringLiteral("the secret %1 was dropped").arg(rules::Format(secret))));
+  }
+
+  QCOMPARE(form_->ChelSecret, model_.chel.secret);
+  QCOMPARE(form_->ChelMoves, model_.chel.moves);
+}
+
+QTEST_MAIN(RandomPlayTest)
+#include "tst_random_play.moc"
