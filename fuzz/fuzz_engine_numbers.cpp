@@ -1,7 +1,7 @@
 // The engine's number rules on any two 32-bit values (the input's first eight bytes, little-endian):
-// SplitDigits, NumberIsValid and CountBullsCows must agree with oracles written from the rules'
-// own words, and on valid numbers with what the rules promise (symmetry, shared digits, no
-// 3 bulls with 1 cow). Each input also scores a pair of valid numbers picked by its values, so that
+// SplitDigits, NumberIsValid and CountBullsCows must agree with the engine tests' oracle and with
+// oracles written here from the rules' own words in another way (sign and magnitude), and on
+// valid numbers with what the rules promise (symmetry, shared digits, no 3 bulls with 1 cow). Each input also scores a pair of valid numbers picked by its values, so that
 // every run exercises the case the game actually plays.
 #include <array>
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "oracle.h"
 
 namespace {
 
@@ -83,11 +84,14 @@ int SharedDigits(std::int32_t a, std::int32_t b) {
 void CheckNumber(std::int32_t n) {
   const bulls::Digits got = bulls::SplitDigits(n);
   const Parts want = ExpectedDigits(n);
+  const auto plain = oracle::SplitDigits(n);
   for (int p = 0; p < 4; ++p) {
     if (got[p] != want[p]) Fail("SplitDigits differs from the truncating split", n, 0);
+    if (got[p] != plain[p]) Fail("SplitDigits differs from the engine tests' oracle", n, 0);
   }
   const bool valid = bulls::NumberIsValid(n);
   if (valid != ExpectedValid(n)) Fail("NumberIsValid differs from the pair test", n, 0);
+  if (valid != oracle::NumberIsValid(n)) Fail("NumberIsValid differs from the tests' oracle", n, 0);
   if (n >= 0 && n <= 9999 && valid != FourDifferentDigits(n)) {
     Fail("NumberIsValid differs from four different digits", n, 0);
   }
@@ -100,6 +104,10 @@ void CheckNumber(std::int32_t n) {
 void CheckScore(std::int32_t a, std::int32_t b) {
   const bulls::BullsCows got = bulls::CountBullsCows(a, b);
   if (!(got == ExpectedScore(a, b))) Fail("CountBullsCows differs from the rule", a, b);
+  const oracle::Answer plain = oracle::CountBullsCows(a, b);
+  if (got.bulls != plain.bulls || got.cows != plain.cows) {
+    Fail("CountBullsCows differs from the engine tests' oracle", a, b);
+  }
 }
 
 // What scoring promises between two valid numbers.
