@@ -1,8 +1,9 @@
-// The engine's number rules on any two 32-bit values (the input's first eight bytes, little-endian):
-// SplitDigits, NumberIsValid and CountBullsCows must agree with the engine tests' oracle and with
-// oracles written here from the rules' own words in another way (sign and magnitude), and on
-// valid numbers with what the rules promise (symmetry, shared digits, no 3 bulls with 1 cow). Each input also scores a pair of valid numbers picked by its values, so that
-// every run exercises the case the game actually plays.
+// The engine's number rules on any two 32-bit values (the input's first eight bytes,
+// little-endian): SplitDigits, NumberIsValid and CountBullsCows must agree with the engine tests'
+// oracle and with oracles written here from the rules' own words in another way (sign and
+// magnitude), and on valid numbers with what the rules promise (symmetry, shared digits, no 3 bulls
+// with 1 cow). Each input also scores a pair of valid numbers picked by its values, so that every
+// run exercises the case the game actually plays.
 #include <array>
 #include <cstddef>
 #include <cstdint>
