@@ -63,12 +63,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::optional<std::int32_t> value;
   };
   const Example examples[] = {
-      {u"0123", 123},          {u"5784", 5784},          {u"", std::nullopt},
-      {u"Б", std::nullopt},    {u"К", std::nullopt},     {u"число", std::nullopt},
-      {u"-", std::nullopt},    {u"-0", 0},               {u"12a", std::nullopt},
-      {u"2147483647", INT32_MAX}, {u"2147483648", std::nullopt},
-      {u"-2147483648", INT32_MIN}, {u"-2147483649", std::nullopt},
-      {u"000000000002147483647", INT32_MAX}, {u"99999999999", std::nullopt},
+      {u"0123", 123},
+      {u"5784", 5784},
+      {u"", std::nullopt},
+      {u"Б", std::nullopt},
+      {u"К", std::nullopt},
+      {u"число", std::nullopt},
+      {u"-", std::nullopt},
+      {u"-0", 0},
+      {u"12a", std::nullopt},
+      {u"2147483647", INT32_MAX},
+      {u"2147483648", std::nullopt},
+      {u"-2147483648", INT32_MIN},
+      {u"-2147483649", std::nullopt},
+      {u"000000000002147483647", INT32_MAX},
+      {u"99999999999", std::nullopt},
   };
   for (const Example& e : examples) {
     if (Expected(e.text) != e.value) {

@@ -7,15 +7,21 @@
 
 namespace bulls {
 
-void GameLog::Stamped(const QString& text) { Stamped(text, TimeOfDayNow()); }
+void GameLog::Stamped(const QString& text) {
+  Stamped(text, TimeOfDayNow());
+}
 
 void GameLog::Stamped(const QString& text, double time_of_day) {
   Plain(StampedLine(time_of_day, text));
 }
 
-void GameLog::Plain(const QString& text) { memo_->appendPlainText(text); }
+void GameLog::Plain(const QString& text) {
+  memo_->appendPlainText(text);
+}
 
-void GameLog::Clear() { memo_->clear(); }
+void GameLog::Clear() {
+  memo_->clear();
+}
 
 QStringList GameLog::Lines(const QPlainTextEdit* memo) {
   QStringList lines;

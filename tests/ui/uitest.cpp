@@ -14,7 +14,9 @@ BoxCatcher::BoxCatcher() {
   timer_.start();
 }
 
-BoxCatcher::~BoxCatcher() { timer_.stop(); }
+BoxCatcher::~BoxCatcher() {
+  timer_.stop();
+}
 
 void BoxCatcher::Poll() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -37,8 +39,9 @@ void BoxCatcher::Poll() {
 
 bool BoxCatcher::AllAreErrorBoxes() const {
   for (const SeenBox& b : boxes) {
-    if (b.caption != QStringLiteral("ошибка") || b.buttons != QMessageBox::StandardButtons(QMessageBox::Ok) ||
-        b.buttonCount != 1 || b.icon != QMessageBox::NoIcon) {
+    if (b.caption != QStringLiteral("ошибка") ||
+        b.buttons != QMessageBox::StandardButtons(QMessageBox::Ok) || b.buttonCount != 1 ||
+        b.icon != QMessageBox::NoIcon) {
       return false;
     }
   }
@@ -56,10 +59,16 @@ FixedClock::FixedClock(int h, int m, int s) {
   bulls::SetClock([this] { return now; });
 }
 
-FixedClock::~FixedClock() { bulls::SetClock({}); }
+FixedClock::~FixedClock() {
+  bulls::SetClock({});
+}
 
-void FixedClock::Set(int h, int m, int s, int ms) { now = bulls::TimeOfDay(h, m, s, ms); }
+void FixedClock::Set(int h, int m, int s, int ms) {
+  now = bulls::TimeOfDay(h, m, s, ms);
+}
 
-QStringList LogLines(const QPlainTextEdit* memo) { return bulls::GameLog::Lines(memo); }
+QStringList LogLines(const QPlainTextEdit* memo) {
+  return bulls::GameLog::Lines(memo);
+}
 
 }  // namespace uitest
