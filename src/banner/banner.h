@@ -18,7 +18,7 @@ class TForm2 : public QWidget {
   explicit TForm2(QWidget* parent = nullptr);
   ~TForm2() override;
 
-  // Controls, in the order of the game's design.
+  // Controls, in the order the game has always declared them.
   QTimer* Timer1 = nullptr;
   QLabel* Image1 = nullptr;
   QLabel* Image2 = nullptr;
@@ -30,7 +30,7 @@ class TForm2 : public QWidget {
   LinkLabel* Label2 = nullptr;
   QPushButton* Button1 = nullptr;
 
-  // Handlers, in the order of the game's design; the timers' handlers are also what a test calls
+  // Handlers, in the order the game has always declared them; the timers' handlers are also what a test calls
   // to step the slideshow without waiting for it.
   void FormCreate();
   void Timer1Timer();

@@ -27,7 +27,7 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Controls, in the order of the game's design.
+  // Controls, in the order the game has always declared them.
   QTabWidget* game = nullptr;
   QWidget* TabSheet1 = nullptr;
   QLabel* Label1 = nullptr;
@@ -90,7 +90,7 @@ class TForm1 : public QWidget {
   QLabel* StaticText1 = nullptr;
   QPushButton* Button1 = nullptr;
 
-  // Handlers, in the order of the game's design.
+  // Handlers, in the order the game has always declared them.
   void Button_komp_exitClick();
   void Button_chel_exitClick();
   void Button_sozdexitClick();

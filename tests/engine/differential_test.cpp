@@ -48,7 +48,7 @@ class Both {
     }
   }
 
-  // Everything the design makes observable; cells above the count carry no meaning.
+  // Everything a caller can observe; cells above the count carry no meaning.
   void ExpectSame(const char* where) const {
     SCOPED_TRACE(where);
     ASSERT_EQ(engine.Variants[0], oracle.Variants[0]);

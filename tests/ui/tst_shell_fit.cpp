@@ -172,7 +172,7 @@ class FitChecker {
                         .arg(parent->width())
                         .arg(parent->height());
       }
-      // Pictures lie under the controls by design; everything else keeps to its own place.
+      // Pictures lie under the controls on purpose; everything else keeps to its own place.
       if (!IsPicture(w)) {
         for (QWidget* other : placed) {
           if (w->geometry().intersects(other->geometry())) {

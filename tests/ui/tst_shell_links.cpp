@@ -121,7 +121,7 @@ void TestShellLinks::looksLikeALink() {
   }
   QVERIFY(navyInk);
   QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
-  // The whole address fits the 82 pixels the design gives the label.
+  // The whole address fits the label's 82 pixels.
   QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= 82);
   QCOMPARE(LinkLabel::MakerSite().host(), LinkLabel::MakerSiteText());
   QVERIFY(LinkLabel::MakerSite().host().endsWith(QLatin1String(".example")));
