@@ -9,6 +9,7 @@
 #include "Unit1.h"
 #include "fonts.h"
 #include "linklabel.h"
+#include "startup.h"
 #include "ui_banner.h"
 
 std::int32_t SplashState = 0;
@@ -67,7 +68,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   setFixedSize(399, 317);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  setWindowIcon(QIcon(QStringLiteral(":/assets/bulls-and-cows.ico")));
+  setWindowIcon(ProgramIcon());
   OnWhite(Label1);
   OnWhite(Label2);
   bulls::AutoSizeLabels(this);

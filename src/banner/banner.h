@@ -30,8 +30,8 @@ class TForm2 : public QWidget {
   LinkLabel* Label2 = nullptr;
   QPushButton* Button1 = nullptr;
 
-  // Handlers, in the order the game has always declared them; the timers' handlers are also what a test calls
-  // to step the slideshow without waiting for it.
+  // Handlers, in the order the game has always declared them; the timers' handlers are also what a
+  // test calls to step the slideshow without waiting for it.
   void FormCreate();
   void Timer1Timer();
   void Timer2Timer();

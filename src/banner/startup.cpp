@@ -34,6 +34,10 @@ QString ApplicationTitle() {
   return QStringLiteral("Tovilark. Быки и коровы");
 }
 
+QIcon ProgramIcon() {
+  return QIcon(QStringLiteral(":/assets/bulls-and-cows.ico"));
+}
+
 void EndWhenClosed(QWidget* window) {
   QGuiApplication::setQuitOnLastWindowClosed(false);
   window->installEventFilter(new MainWindowCloseWatcher(window));
@@ -44,7 +48,7 @@ void StartUp() {
   // the display name is left alone, since Qt would append it to every caption.
   QCoreApplication::setApplicationName(ApplicationTitle());
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
-  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/bulls-and-cows.ico")));
+  QGuiApplication::setWindowIcon(ProgramIcon());
   bulls::UseDesignFonts();
 
   Form2 = new TForm2;

@@ -2,12 +2,16 @@
 // then the game window, hidden until "далее".
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 class QWidget;
 
 // "Tovilark. Быки и коровы": the name the desktop lists the running program under.
 QString ApplicationTitle();
+
+// The program's own icon, which both windows show too.
+QIcon ProgramIcon();
 
 // Needs the application object; sets Form2 and Form1 and shows the splash window. The caller
 // then runs the message loop, which ends when the splash window is closed.

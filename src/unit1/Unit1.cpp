@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include "banner.h"
 #include "fonts.h"
 #include "linklabel.h"
+#include "startup.h"
 #include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
@@ -52,7 +52,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setFixedSize(520, 424);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  setWindowIcon(QIcon(QStringLiteral(":/assets/bulls-and-cows.ico")));
+  setWindowIcon(ProgramIcon());
 
   connect(Button_spravkaexit, &QPushButton::clicked, this, &TForm1::Button_spravkaexitClick);
   connect(Button_sozdexit, &QPushButton::clicked, this, &TForm1::Button_sozdexitClick);
