@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine.h"
-#include "texts.h"
+#include "engine/engine.h"
+#include "text/texts.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <map>
 #include <string>
 
-#include "allocation_counter.h"
-#include "engine.h"
-#include "oracle.h"
-#include "tables.h"
+#include "engine/engine.h"
+#include "engine/tables_p.h"
+#include "support/allocation_counter.h"
+#include "support/oracle.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine.h"
-#include "oracle.h"
+#include "engine/engine.h"
+#include "support/oracle.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "texts.h"
+#include "text/texts.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "Unit1.h"
-#include "gamelog.h"
-#include "radiogroup.h"
+#include "ui/unit1/Unit1.h"
+#include "widgets/gamelog.h"
+#include "widgets/radiogroup.h"
 
 namespace {
 

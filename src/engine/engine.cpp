@@ -1,9 +1,9 @@
-#include "engine.h"
+#include "engine/engine.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "tables.h"
+#include "engine/tables_p.h"
 
 namespace bulls {
 

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine.h"
-#include "tables.h"
+#include "engine/engine.h"
+#include "engine/tables_p.h"
 
 namespace bulls {
 namespace {

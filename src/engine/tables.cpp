@@ -1,4 +1,4 @@
-#include "tables.h"
+#include "engine/tables_p.h"
 
 namespace bulls::detail {
 

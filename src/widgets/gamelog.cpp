@@ -1,9 +1,9 @@
-#include "gamelog.h"
+#include "widgets/gamelog.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "texts.h"
+#include "text/texts.h"
 
 namespace bulls {
 

@@ -1,10 +1,10 @@
-#include "linklabel.h"
+#include "widgets/linklabel.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPalette>
 
-#include "fonts.h"
+#include "widgets/fonts.h"
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   QFont f = bulls::DesignFont(8);

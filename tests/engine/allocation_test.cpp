@@ -1,8 +1,8 @@
 // The measurement and the single steps of a game run without touching the heap.
 #include <gtest/gtest.h>
 
-#include "allocation_counter.h"
-#include "engine.h"
+#include "engine/engine.h"
+#include "support/allocation_counter.h"
 
 namespace bulls {
 namespace {

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "draws.h"
-#include "engine.h"
-#include "oracle.h"
+#include "engine/engine.h"
+#include "support/draws.h"
+#include "support/oracle.h"
 
 namespace bulls {
 namespace {

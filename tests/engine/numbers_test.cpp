@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace bulls {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "draws.h"
-#include "engine.h"
+#include "engine/engine.h"
+#include "support/draws.h"
 
 namespace bulls {
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "draws.h"
-#include "engine.h"
+#include "engine/engine.h"
+#include "support/draws.h"
 
 namespace bulls {
 namespace {

@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "Unit1.h"
-#include "banner.h"
-#include "linklabel.h"
+#include "ui/banner/banner.h"
+#include "ui/unit1/Unit1.h"
+#include "widgets/linklabel.h"
 
 namespace {
 

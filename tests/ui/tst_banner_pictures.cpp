@@ -10,8 +10,8 @@
 #include <QtEndian>
 #include <optional>
 
-#include "Unit1.h"
-#include "banner.h"
+#include "ui/banner/banner.h"
+#include "ui/unit1/Unit1.h"
 
 namespace {
 

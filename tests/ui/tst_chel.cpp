@@ -15,10 +15,10 @@
 #include <array>
 #include <memory>
 
-#include "Unit1.h"
-#include "engine.h"
-#include "texts.h"
-#include "uitest.h"
+#include "engine/engine.h"
+#include "support/uitest.h"
+#include "text/texts.h"
+#include "ui/unit1/Unit1.h"
 
 using uitest::BoxCatcher;
 using uitest::FixedClock;

@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "Unit1.h"
-#include "uitest.h"
+#include "support/uitest.h"
+#include "ui/unit1/Unit1.h"
 
 using uitest::Find;
 

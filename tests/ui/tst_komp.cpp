@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QtTest>
 
-#include "texts.h"
+#include "text/texts.h"
 #include "tst_komp_fixture.h"
 
 using kompfixture::KompPage;

@@ -14,9 +14,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Unit1.h"
-#include "radiogroup.h"
-#include "uitest.h"
+#include "support/uitest.h"
+#include "ui/unit1/Unit1.h"
+#include "widgets/radiogroup.h"
 
 namespace kompfixture {
 

@@ -7,7 +7,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "texts.h"
+#include "text/texts.h"
 #include "tst_komp_fixture.h"
 
 using kompfixture::KompPage;

@@ -33,10 +33,10 @@
 #include <random>
 #include <vector>
 
-#include "Unit1.h"
-#include "radiogroup.h"
-#include "texts.h"
-#include "uitest.h"
+#include "support/uitest.h"
+#include "text/texts.h"
+#include "ui/unit1/Unit1.h"
+#include "widgets/radiogroup.h"
 
 namespace {
 

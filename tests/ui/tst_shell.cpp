@@ -14,8 +14,8 @@
 #include <QWindow>
 #include <memory>
 
-#include "Unit1.h"
-#include "linklabel.h"
+#include "ui/unit1/Unit1.h"
+#include "widgets/linklabel.h"
 
 namespace {
 

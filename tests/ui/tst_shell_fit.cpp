@@ -23,9 +23,10 @@
 #include <memory>
 #include <optional>
 
-#include "Unit1.h"
-#include "banner.h"
-#include "fonts.h"
+#include "ui/banner/banner.h"
+#include "ui/unit1/Unit1.h"
+#include "widgets/fonts.h"
+#include "widgets/labelsize.h"
 
 namespace {
 

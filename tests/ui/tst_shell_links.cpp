@@ -13,9 +13,9 @@
 #include <QWindow>
 #include <memory>
 
-#include "Unit1.h"
-#include "banner.h"
-#include "linklabel.h"
+#include "ui/banner/banner.h"
+#include "ui/unit1/Unit1.h"
+#include "widgets/linklabel.h"
 
 // Stands in for the browser.
 class UrlCatcher : public QObject {

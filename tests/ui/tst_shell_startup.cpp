@@ -8,9 +8,9 @@
 #include <QWindow>
 #include <functional>
 
-#include "Unit1.h"
-#include "banner.h"
-#include "startup.h"
+#include "ui/banner/banner.h"
+#include "ui/banner/startup.h"
+#include "ui/unit1/Unit1.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <QtTest>
 #include <climits>
 
-#include "errorbox.h"
-#include "gamelog.h"
-#include "radiogroup.h"
-#include "texts.h"
-#include "uitest.h"
+#include "support/uitest.h"
+#include "text/texts.h"
+#include "widgets/errorbox.h"
+#include "widgets/gamelog.h"
+#include "widgets/radiogroup.h"
 
 namespace {
 

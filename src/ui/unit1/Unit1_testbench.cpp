@@ -1,7 +1,5 @@
 // The page "тест": the computer plays every secret in the chosen style and reports how many
 // questions it needed.
-#include "Unit1.h"
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,10 +8,11 @@
 #include <QSlider>
 #include <array>
 
-#include "gamelog.h"
-#include "radiogroup.h"
-#include "texts.h"
-#include "ui_test_page.h"
+#include "text/texts.h"
+#include "ui/unit1/Unit1.h"
+#include "ui_testbench_page.h"
+#include "widgets/gamelog.h"
+#include "widgets/radiogroup.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ void ShowProgress(QLabel* text, QProgressBar* bar, int percent) {
 
 }  // namespace
 
-void TForm1::SetupTestPage() {
-  Ui::TestPage ui;
+void TForm1::SetupTestbenchPage() {
+  Ui::TestbenchPage ui;
   ui.setupUi(TabSheet5);
 
   Label16 = ui.Label16;

@@ -1,10 +1,10 @@
-#include "uitest.h"
+#include "support/uitest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 
-#include "gamelog.h"
-#include "texts.h"
+#include "text/texts.h"
+#include "widgets/gamelog.h"
 
 namespace uitest {
 

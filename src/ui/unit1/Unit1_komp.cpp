@@ -7,12 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "Unit1.h"
-#include "errorbox.h"
-#include "gamelog.h"
-#include "radiogroup.h"
-#include "texts.h"
+#include "text/texts.h"
+#include "ui/unit1/Unit1.h"
 #include "ui_komp_page.h"
+#include "widgets/errorbox.h"
+#include "widgets/gamelog.h"
+#include "widgets/radiogroup.h"
 
 namespace {
 

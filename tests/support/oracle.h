@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace oracle {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace bulls::detail {
 

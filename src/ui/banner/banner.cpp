@@ -1,4 +1,4 @@
-#include "banner.h"
+#include "ui/banner/banner.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Unit1.h"
-#include "fonts.h"
-#include "linklabel.h"
-#include "startup.h"
+#include "ui/banner/startup.h"
+#include "ui/unit1/Unit1.h"
 #include "ui_banner.h"
+#include "widgets/centring.h"
+#include "widgets/fonts.h"
+#include "widgets/labelsize.h"
+#include "widgets/linklabel.h"
 
 std::int32_t SplashState = 0;
 TForm2* Form2 = nullptr;

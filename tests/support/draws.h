@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace bulls::testing {
 

@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "ui/banner/startup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,9 +6,9 @@
 #include <QMetaObject>
 #include <QObject>
 
-#include "Unit1.h"
-#include "banner.h"
-#include "fonts.h"
+#include "ui/banner/banner.h"
+#include "ui/unit1/Unit1.h"
+#include "widgets/fonts.h"
 
 namespace {
 

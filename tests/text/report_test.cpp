@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "engine.h"
-#include "texts.h"
+#include "engine/engine.h"
+#include "text/texts.h"
 
 namespace bulls {
 namespace {

@@ -5,11 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "Unit1.h"
-#include "errorbox.h"
-#include "gamelog.h"
-#include "texts.h"
+#include "text/texts.h"
+#include "ui/unit1/Unit1.h"
 #include "ui_chel_page.h"
+#include "widgets/errorbox.h"
+#include "widgets/gamelog.h"
 
 void TForm1::SetupChelPage() {
   Ui::ChelPage ui;

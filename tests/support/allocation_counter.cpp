@@ -1,6 +1,6 @@
 // Kept apart from any code that allocates, so that the compiler never sees a new matched with
 // a free.
-#include "allocation_counter.h"
+#include "support/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace bulls {
 

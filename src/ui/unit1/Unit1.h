@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -125,7 +125,7 @@ class TForm1 : public QWidget {
   // Each builds its page from its form and connects its handlers.
   void SetupKompPage();
   void SetupChelPage();
-  void SetupTestPage();
+  void SetupTestbenchPage();
 
   bool CheckKompAnswer();
   bulls::Style SelectedKompStyle() const;

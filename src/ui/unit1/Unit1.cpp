@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "ui/unit1/Unit1.h"
 
 #include <QEvent>
 #include <QPalette>
@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "banner.h"
-#include "fonts.h"
-#include "linklabel.h"
-#include "startup.h"
+#include "ui/banner/banner.h"
+#include "ui/banner/startup.h"
 #include "ui_Unit1.h"
+#include "widgets/centring.h"
+#include "widgets/fonts.h"
+#include "widgets/labelsize.h"
+#include "widgets/linklabel.h"
 
 TForm1* Form1 = nullptr;
 
@@ -67,7 +69,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   SetupKompPage();
   SetupChelPage();
-  SetupTestPage();
+  SetupTestbenchPage();
 
   bulls::AutoSizeLabels(this);
   bulls::CentreOnScreen(this);
