@@ -4,10 +4,17 @@
 BULLS_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth
 )
+
+# What the checks beyond building need: the layout check, the fuzz targets (scripts/fuzz) and the
+# package check (scripts/package, scripts/package-test).
+BULLS_FORMAT_PACKAGES=(clang-format)
+BULLS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+BULLS_PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils)
+BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}" "${BULLS_PACKAGING_PACKAGES[@]}")
 
 bulls_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
