@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <climits>
@@ -65,6 +66,7 @@ class SharedTextsTest : public QObject {
   void timesAndAverageReadInLatinDigits_data();
   void timesAndAverageReadInLatinDigits();
   void gameLogAppendsAndClears();
+  void gameLogReadsLeftToRightAfterAnArabicMarker();
   void errorBox_data();
   void errorBox();
   void radioGroupReadsAndSetsItsChoice();
@@ -343,6 +345,24 @@ void SharedTextsTest::gameLogAppendsAndClears() {
   log.Plain(QStringLiteral("может это 0123?"));
   QCOMPARE(bulls::GameLog::Lines(&memo), QStringList{QStringLiteral("может это 0123?")});
   QCOMPARE(memo.toPlainText(), QStringLiteral("может это 0123?"));
+}
+
+// Left to itself a line takes its direction from its first letter, which in ar_EG is the PM
+// marker of the stamp: the whole line would be turned around.
+void SharedTextsTest::gameLogReadsLeftToRightAfterAnArabicMarker() {
+  QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+  uitest::FixedClock clock(14, 5, 9);
+  QPlainTextEdit memo;
+  bulls::GameLog log(&memo);
+  log.Stamped(QStringLiteral("- Игра начата"));
+  log.Plain(QStringLiteral("всего 5040 вариантов"));
+  QCOMPARE(bulls::GameLog::Lines(&memo).first(), QStringLiteral("2:05:09 \u0645- Игра начата"));
+  for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next()) {
+    QCOMPARE(b.textDirection(), Qt::LeftToRight);
+  }
+  log.Clear();
+  log.Stamped(QStringLiteral("- Игра начата"));
+  QCOMPARE(memo.document()->firstBlock().textDirection(), Qt::LeftToRight);
 }
 
 void SharedTextsTest::errorBox_data() {
