@@ -3,12 +3,17 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/engine.h"
 #include "text/texts.h"
@@ -17,6 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: bulls-bench [--style 0|1|2] [--repeats 1..10] [--seed N]\n"
+    "       bulls-bench --help\n"
     "  --style    0 по порядку, 1 наугад, 2 интеллектуально (default 0)\n"
     "  --repeats  games per secret, 1 to 10 (default 1)\n"
     "  --seed     seed of the random generator, 0 to 2^64-1 (default: from the clock)\n";
@@ -36,44 +42,94 @@ std::optional<T> Parse(std::string_view text) {
   return value;
 }
 
-std::optional<Options> ParseArguments(int argc, char** argv) {
+// What the command line asks for. `error` names the argument that was wrong; it is empty when
+// the whole line was read.
+struct Command {
   Options options;
+  bool help = false;
+  std::string error;
+};
+
+Command Refused(std::string why) {
+  Command command;
+  command.error = std::move(why);
+  return command;
+}
+
+Command ParseArguments(int argc, char** argv) {
+  Command command;
+  Options& options = command.options;
+  bool style_given = false;
+  bool repeats_given = false;
+  bool seed_given = false;
   for (int i = 1; i < argc; ++i) {
-    const std::string_view name = argv[i];
-    if (i + 1 >= argc) return std::nullopt;
-    const std::string_view value = argv[++i];
+    const std::string name = argv[i];
+    if (name == "--help") {
+      command.help = true;
+      return command;
+    }
+    bool* given = name == "--style"     ? &style_given
+                  : name == "--repeats" ? &repeats_given
+                  : name == "--seed"    ? &seed_given
+                                        : nullptr;
+    if (given == nullptr) return Refused("unknown argument " + name);
+    // A second value would silently win over the first.
+    if (*given) return Refused(name + " given twice");
+    if (i + 1 >= argc) return Refused(name + " needs a value");
+    *given = true;
+
+    const std::string value = argv[++i];
+    const std::string argument = name + " " + value;
     if (name == "--style") {
       const auto style = Parse<int>(value);
-      if (!style || *style < 0 || *style > 2) return std::nullopt;
+      if (!style || *style < 0 || *style > 2) return Refused(argument + ": the style is 0, 1 or 2");
       options.style = static_cast<bulls::Style>(*style);
     } else if (name == "--repeats") {
       const auto repeats = Parse<int>(value);
-      if (!repeats || *repeats < 1 || *repeats > 10) return std::nullopt;
+      if (!repeats || *repeats < 1 || *repeats > 10) {
+        return Refused(argument + ": the repeats are 1 to 10");
+      }
       options.repeats = *repeats;
-    } else if (name == "--seed") {
-      const auto seed = Parse<std::uint64_t>(value);
-      if (!seed) return std::nullopt;
-      options.seed = *seed;
     } else {
-      return std::nullopt;
+      const auto seed = Parse<std::uint64_t>(value);
+      if (!seed) return Refused(argument + ": the seed is a whole number from 0 to 2^64-1");
+      options.seed = *seed;
     }
   }
-  return options;
+  return command;
 }
 
-void Print(const QStringList& lines) {
-  for (const QString& line : lines) std::printf("%s\n", line.toUtf8().constData());
-  std::fflush(stdout);
+// The report goes to a file or a pipe as often as to a terminal; a write that fails there (a
+// full disk, a reader that has gone) is an error, not a report lost in silence.
+bool Print(const QStringList& lines) {
+  for (const QString& line : lines) {
+    if (std::printf("%s\n", line.toUtf8().constData()) < 0) return false;
+  }
+  return std::fflush(stdout) == 0;
+}
+
+int WriteFailed() {
+  const int error = errno;
+  std::fprintf(stderr, "bulls-bench: cannot write the report: %s\n", std::strerror(error));
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = ParseArguments(argc, argv);
-  if (!options) {
-    std::fputs(kUsage, stderr);
+  const Command command = ParseArguments(argc, argv);
+  if (command.help) {
+    if (std::fputs(kUsage, stdout) < 0 || std::fflush(stdout) != 0) return WriteFailed();
+    return 0;
+  }
+  if (!command.error.empty()) {
+    std::fprintf(stderr, "bulls-bench: %s\n%s", command.error.c_str(), kUsage);
     return 2;
   }
+  const Options* options = &command.options;
+  // A closed pipe then fails the write with EPIPE, which is reported, instead of ending the
+  // program without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   // The texts follow the locale of the environment, as the page follows the desktop's.
   QLocale::setDefault(QLocale::system());
 
@@ -82,14 +138,17 @@ int main(int argc, char** argv) {
   if (options->seed) engine.Random.Seed(*options->seed);
 
   const double start = bulls::TimeOfDayNow();
-  Print(bulls::ReportOpening(options->style, start));
+  if (!Print(bulls::ReportOpening(options->style, start))) return WriteFailed();
   const auto wall_start = std::chrono::steady_clock::now();
   const bulls::StyleMeasurement m = engine.MeasureStyle(options->style, options->repeats);
   const auto wall_end = std::chrono::steady_clock::now();
   const double end = bulls::TimeOfDayNow();
-  Print(bulls::ReportClosing(m, start, end, bulls::TimeOfDayNow()));
+  if (!Print(bulls::ReportClosing(m, start, end, bulls::TimeOfDayNow()))) return WriteFailed();
   const auto wall_ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(wall_end - wall_start).count();
-  std::printf("wall_ms: %lld\n", static_cast<long long>(wall_ms));
+  if (std::printf("wall_ms: %lld\n", static_cast<long long>(wall_ms)) < 0 ||
+      std::fflush(stdout) != 0) {
+    return WriteFailed();
+  }
   return 0;
 }

@@ -1,20 +1,36 @@
-# Every bad command line gives the usage on stderr, exit code 2 and no report.
-# -DBENCH=<program>; within a case "|" separates the arguments.
+# Every bad command line gives exit code 2 and no report; stderr names the argument that was
+# wrong on its first line, then gives the usage. A repeated option is refused like a bad one.
+# -DBENCH=<program>; each case is the arguments ("|" between them), then "=>" and what the
+# message must name.
 set(cases
-  "--style|3" "--style|-1" "--style|x" "--style" "--repeats|0" "--repeats|11" "--repeats|1x"
-  "--seed|x" "--seed|-1" "--seed|18446744073709551616" "--colour|red" "0"
-  "--style|1|--repeats")
+  "--style|3=>--style 3" "--style|-1=>--style -1" "--style|x=>--style x" "--style=>--style"
+  "--repeats|0=>--repeats 0" "--repeats|11=>--repeats 11" "--repeats|1x=>--repeats 1x"
+  "--seed|x=>--seed x" "--seed|-1=>--seed -1"
+  "--seed|18446744073709551616=>--seed 18446744073709551616" "--colour|red=>--colour" "0=>0"
+  "--style|1|--repeats=>--repeats" "--style=2=>--style=2" "-h=>-h"
+  "--style|1|--style|1=>--style" "--repeats|2|--seed|5|--repeats|3=>--repeats"
+  "--seed|1|--style|0|--seed|1=>--seed")
 foreach(case IN LISTS cases)
-  string(REPLACE "|" ";" args "${case}")
+  string(REPLACE "=>" ";" parts "${case}")
+  list(GET parts 0 line)
+  list(GET parts 1 named)
+  string(REPLACE "|" ";" args "${line}")
   execute_process(COMMAND "${BENCH}" ${args}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL 2)
-    message(FATAL_ERROR "${case}: exit code ${rc}, expected 2")
+    message(FATAL_ERROR "${line}: exit code ${rc}, expected 2")
   endif()
   if(NOT out STREQUAL "")
-    message(FATAL_ERROR "${case}: something ran:\n${out}")
+    message(FATAL_ERROR "${line}: something ran:\n${out}")
   endif()
-  if(NOT err MATCHES "^usage: bulls-bench ")
-    message(FATAL_ERROR "${case}: no usage on stderr:\n${err}")
+  string(FIND "${err}" "\n" end)
+  string(SUBSTRING "${err}" 0 ${end} first)
+  string(FIND "${first}" "${named}" at)
+  if(NOT first MATCHES "^bulls-bench: " OR at EQUAL -1)
+    message(FATAL_ERROR "${line}: the first line does not name \"${named}\":\n${err}")
+  endif()
+  string(SUBSTRING "${err}" ${end} -1 rest)
+  if(NOT rest MATCHES "^\nusage: bulls-bench ")
+    message(FATAL_ERROR "${line}: no usage after the message:\n${err}")
   endif()
 endforeach()

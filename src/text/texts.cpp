@@ -80,6 +80,71 @@ QString WithoutTimeZone(const QString& format) {
   }
   return out.trimmed();
 }
+
+// A span is not a time of day: its hours count from 0 on a 24-hour clock and it has no AM/PM
+// marker ("h:mm:ss AP" reads "0:01:01", "AP h시 m분 s초" reads "0시 1분 1초"). The marker goes
+// with the blanks around it; a marker between two fields leaves one blank in its place.
+QString DurationFormat(const QString& format) {
+  QString out;
+  bool quoted = false;
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    const QChar c = format[i];
+    if (c == u'\'') quoted = !quoted;
+    if (quoted || c == u'\'') {
+      out += c;
+    } else if (c == u'h') {
+      out += u'H';
+    } else if (c == u'A' || c == u'a') {  // the marker: A, a, AP, ap, Ap or aP
+      if (i + 1 < format.size() && (format[i + 1] == u'P' || format[i + 1] == u'p')) ++i;
+      const bool blank_before = !out.isEmpty() && out.back().isSpace();
+      while (!out.isEmpty() && out.back().isSpace()) out.chop(1);
+      bool blank_after = false;
+      while (i + 1 < format.size() && format[i + 1].isSpace()) {
+        blank_after = true;
+        ++i;
+      }
+      if (blank_before && blank_after && !out.isEmpty() && i + 1 < format.size()) out += u' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+QString LongTimeFormat() {
+  return WithoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
+}
+
+// The locale gives the order, the separators and the AM/PM texts; its own digits (Arabic-Indic,
+// Persian, Devanagari, Chakma beyond the basic plane, ...) are shown as 0 to 9, so that every
+// figure of the game reads alike and matches the counts, which are always Latin.
+QString WithLatinDigits(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    qsizetype units = 1;
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      units = 2;
+    }
+    if (QChar::category(c) == QChar::Number_DecimalDigit) {
+      out += QChar(static_cast<char16_t>(u'0' + QChar::digitValue(c)));
+    } else {
+      out += QStringView(text).mid(i, units);
+    }
+    i += units - 1;
+  }
+  return out;
+}
+
+QString TimeInFormat(double time_of_day, const QString& format) {
+  std::int64_t ms = std::llround(time_of_day * kMsPerDay);
+  ms %= static_cast<std::int64_t>(kMsPerDay);
+  if (ms < 0) ms += static_cast<std::int64_t>(kMsPerDay);
+  return WithLatinDigits(
+      QLocale().toString(QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)), format));
+}
 }  // namespace
 
 void SetClock(Clock clock) {
@@ -96,23 +161,19 @@ double TimeOfDay(int h, int m, int s, int ms) {
 }
 
 QString TimeText(double time_of_day) {
-  const QString format = WithoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
-  std::int64_t ms = std::llround(time_of_day * kMsPerDay);
-  ms %= static_cast<std::int64_t>(kMsPerDay);
-  if (ms < 0) ms += static_cast<std::int64_t>(kMsPerDay);
-  return QLocale().toString(QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)), format);
+  return TimeInFormat(time_of_day, LongTimeFormat());
 }
 
 QString ElapsedText(double start, double end) {
   double span = end - start;
   if (span < 0) span += 1.0;
-  return TimeText(span);
+  return TimeInFormat(span, DurationFormat(LongTimeFormat()));
 }
 
 QString FloatText(double value) {
   QLocale locale;
   locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale.toString(value, 'g', 15);
+  return WithLatinDigits(locale.toString(value, 'g', 15));
 }
 
 QString StampedLine(double time_of_day, const QString& text) {

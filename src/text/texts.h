@@ -15,6 +15,7 @@ namespace bulls {
 // Optional minus sign and decimal digits; anything else, or a value beyond 32 bits, gives `def`.
 std::int32_t ReadNumber(const QString& text, std::int32_t def);
 
+// Plain decimal digits, Latin in every locale, with no group separators.
 QString CountText(std::int64_t n);
 
 // FormatNumber as a QString.
@@ -31,14 +32,21 @@ double TimeOfDayNow();
 // Makes a fraction of a day from hours, minutes, seconds (and milliseconds).
 double TimeOfDay(int h, int m, int s, int ms = 0);
 
-// Hours, minutes and seconds in the locale's long time format, without the time zone.
+// Every digit these texts show is a Latin 0 to 9, whatever digits the locale has; its
+// separators, AM/PM texts and order are kept.
+
+// Hours, minutes and seconds in the locale's long time format, without the time zone: a time
+// of day, so a 12-hour locale keeps its AM/PM marker.
 QString TimeText(double time_of_day);
 
-// The time from `start` to `end`; a span across midnight is wrapped by one day.
+// The time from `start` to `end`; a span across midnight is wrapped by one day. A duration, not
+// a time of day: the long time format with its hours counted from 0 on a 24-hour clock and no
+// AM/PM marker ("0:01:01" in en_US, where a time of day reads "12:01:01 AM").
 QString ElapsedText(double start, double end);
 
-// At most 15 significant digits, fixed notation, no trailing zeros, the locale's decimal
-// separator and no group separators.
+// The general form: at most 15 significant digits, rounded, trailing zeros and a bare decimal
+// separator dropped, the locale's decimal separator and no group separators. Values up to 5040,
+// all that a report shows, come out without an exponent.
 QString FloatText(double value);
 
 // A time-stamped log line: the time text followed at once by `text` (which begins with "- ").

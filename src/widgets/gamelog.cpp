@@ -2,10 +2,24 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "text/texts.h"
 
 namespace bulls {
+
+GameLog::GameLog(QPlainTextEdit* memo) : memo_(memo) {
+  // The log's lines are Russian and read left to right. Left to itself, a line would take its
+  // direction from its first letter, and a stamp in Arabic ("2:05:09 م- ...", the marker for PM)
+  // would turn the whole line around.
+  QTextDocument* document = memo_->document();
+  QTextOption option = document->defaultTextOption();
+  if (option.textDirection() != Qt::LeftToRight) {
+    option.setTextDirection(Qt::LeftToRight);
+    document->setDefaultTextOption(option);
+  }
+}
 
 void GameLog::Stamped(const QString& text) {
   Stamped(text, TimeOfDayNow());

@@ -10,7 +10,7 @@ namespace bulls {
 
 class GameLog {
  public:
-  explicit GameLog(QPlainTextEdit* memo) : memo_(memo) {}
+  explicit GameLog(QPlainTextEdit* memo);
 
   // The time of day read now, followed by `text` ("- ...").
   void Stamped(const QString& text);

@@ -52,7 +52,6 @@ class TestChelPage : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cleanup();
 
@@ -60,6 +59,7 @@ class TestChelPage : public QObject {
   void startState();
   void startLogAndGroups();
   void tabOrderFollowsTheGame();
+  void illustrationGame_data();
   void illustrationGame();
   void illustrationGiveUp();
   void refusedGuessChangesNothing_data();
@@ -93,12 +93,9 @@ class TestChelPage : public QObject {
   QList<std::int32_t> drawRequests;
 };
 
-void TestChelPage::initTestCase() {
+void TestChelPage::init() {
   // Hours without a leading zero, as the game's own example is written.
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-}
-
-void TestChelPage::init() {
   form = std::make_unique<TForm1>();
   form->game->setCurrentWidget(form->TabSheet2);
   form->show();
@@ -244,7 +241,36 @@ void TestChelPage::tabOrderFollowsTheGame() {
                                  "Button_slabo", "Edit_chel_slabo", "Memo_chel_hod"}));
 }
 
+void TestChelPage::illustrationGame_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QStringList>("stamps");  // 14:05:00, 14:05:20, 14:06:01
+  QTest::addColumn<QString>("spent");
+  const QString pm = QStringLiteral(" \u0645");  // ar_EG: م
+  // clang-format off
+  QTest::newRow("cs_CZ, hours without a leading zero")
+      << "cs_CZ" << QStringList{"14:05:00", "14:05:20", "14:06:01"} << "0:01:01";
+  QTest::newRow("de_DE, two-digit hours")
+      << "de_DE" << QStringList{"14:05:00", "14:05:20", "14:06:01"} << "00:01:01";
+  QTest::newRow("en_US, a span is no time of day")
+      << "en_US" << QStringList{"2:05:00 PM", "2:05:20 PM", "2:06:01 PM"} << "0:01:01";
+  QTest::newRow("fa_IR, Latin digits")
+      << "fa_IR" << QStringList{"14:05:00", "14:05:20", "14:06:01"} << "0:01:01";
+  QTest::newRow("ar_EG, Latin digits")
+      << "ar_EG" << QStringList{"2:05:00" + pm, "2:05:20" + pm, "2:06:01" + pm} << "0:01:01";
+  QTest::newRow("ko_KR, AM/PM in front")
+      << "ko_KR"
+      << QStringList{QString::fromUtf8("오후 2시 5분 0초"), QString::fromUtf8("오후 2시 5분 20초"),
+                     QString::fromUtf8("오후 2시 6분 1초")}
+      << QString::fromUtf8("0시 1분 1초");
+  // clang-format on
+}
+
+// The short game the page is known by; every count and time reads in Latin digits.
 void TestChelPage::illustrationGame() {
+  QFETCH(QString, locale);
+  QFETCH(QStringList, stamps);
+  QFETCH(QString, spent);
+  QLocale::setDefault(QLocale(locale));
   FixedClock clock(14, 5, 0);
   DrawNext(8301);
   Click(form->Button_chel_newgame);
@@ -252,7 +278,7 @@ void TestChelPage::illustrationGame() {
   QCOMPARE(form->Edit_chel_b->text(), QString());
   QCOMPARE(form->Edit_chel_k->text(), QString());
   QCOMPARE(form->Edit_chel_variant->text(), QString());
-  QCOMPARE(Log(), QStringList({"14:05:00- игра начата, введите предполагаемое число"}));
+  QCOMPARE(Log(), QStringList({stamps[0] + kStartText}));
   QVERIFY(form->Button_chel_nextshag->isEnabled());
   QVERIFY(form->Button_slabo->isEnabled());
 
@@ -260,8 +286,8 @@ void TestChelPage::illustrationGame() {
   Guess("1208");
   QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("1"));
   QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("2"));
-  const QStringList afterFirst{"14:05:00- игра начата, введите предполагаемое число",
-                               "14:05:20- вы ввели 1208", "быков: 1, коров: 2"};
+  const QStringList afterFirst{stamps[0] + kStartText, stamps[1] + "- вы ввели 1208",
+                               "быков: 1, коров: 2"};
   QCOMPARE(Log(), afterFirst);
 
   clock.Set(14, 5, 40);
@@ -277,10 +303,10 @@ void TestChelPage::illustrationGame() {
   QCOMPARE(boxes->boxes.size(), 1);
   QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("4"));
   QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("0"));
-  QCOMPARE(Log(),
-           afterFirst + QStringList({"14:06:01- вы ввели 8301", "быков: 4, коров: 0",
-                                     "Да! Вы угадали!!! Это 8301",
-                                     "вы угадали за 2 ходов, вам потребовалось 0:01:01 времени"}));
+  QCOMPARE(Log(), afterFirst + QStringList({stamps[2] + "- вы ввели 8301", "быков: 4, коров: 0",
+                                            "Да! Вы угадали!!! Это 8301",
+                                            "вы угадали за 2 ходов, вам потребовалось " + spent +
+                                                " времени"}));
   QVERIFY(!form->Button_chel_nextshag->isEnabled());
   QVERIFY(!form->Button_slabo->isEnabled());
   QCOMPARE(form->Edit_chel_slabo->text(), QString());

@@ -23,9 +23,8 @@ QString Proposal(const char* number) {
   return QStringLiteral("A может вы загадали число ") + QString::fromLatin1(number) + u'?';
 }
 
-QStringList StartLines(const char* time, const char* number) {
-  return {QString::fromLatin1(time) + QStringLiteral("- Игра начата"),
-          QStringLiteral("всего 5040 вариантов"),
+QStringList StartLines(const QString& time, const char* number) {
+  return {time + QStringLiteral("- Игра начата"), QStringLiteral("всего 5040 вариантов"),
           QStringLiteral("может это ") + QString::fromLatin1(number) + u'?'};
 }
 
@@ -41,6 +40,7 @@ class KompGameTest : public QObject {
     bulls::SetClock({});
   }
 
+  void illustrationGameLineForLine_data();
   void illustrationGameLineForLine();
   void refusedInputChangesNothingButTheLog_data();
   void refusedInputChangesNothingButTheLog();
@@ -59,9 +59,31 @@ class KompGameTest : public QObject {
   void exitClosesTheWindow();
 };
 
-// The short game the page is known by, in a format of hours without a leading zero.
+void KompGameTest::illustrationGameLineForLine_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QStringList>("stamps");  // 14:05:09, 14:05:20, 14:05:31
+  QTest::addColumn<QString>("spent");
+  const QString pm = QStringLiteral(" \u0645");  // ar_EG: م
+  // clang-format off
+  QTest::newRow("cs_CZ, hours without a leading zero")
+      << "cs_CZ" << QStringList{"14:05:09", "14:05:20", "14:05:31"} << "0:00:22";
+  QTest::newRow("ru_RU, two-digit hours")
+      << "ru_RU" << QStringList{"14:05:09", "14:05:20", "14:05:31"} << "00:00:22";
+  QTest::newRow("en_US, a span is no time of day")
+      << "en_US" << QStringList{"2:05:09 PM", "2:05:20 PM", "2:05:31 PM"} << "0:00:22";
+  QTest::newRow("fa_IR, Latin digits")
+      << "fa_IR" << QStringList{"14:05:09", "14:05:20", "14:05:31"} << "0:00:22";
+  QTest::newRow("ar_EG, Latin digits")
+      << "ar_EG" << QStringList{"2:05:09" + pm, "2:05:20" + pm, "2:05:31" + pm} << "0:00:22";
+  // clang-format on
+}
+
+// The short game the page is known by; every count and time reads in Latin digits.
 void KompGameTest::illustrationGameLineForLine() {
-  QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
+  QFETCH(QString, locale);
+  QFETCH(QStringList, stamps);
+  QFETCH(QString, spent);
+  QLocale::setDefault(QLocale(locale));
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
   QVERIFY(p.Complete());
@@ -72,24 +94,24 @@ void KompGameTest::illustrationGameLineForLine() {
   KompPage::Click(p.newgame);
   QCOMPARE(p.proposal->text(), Proposal("0123"));
   QCOMPARE(p.proposal->text().at(0), QChar(0x41));  // the Latin A, not the Cyrillic one
-  QCOMPARE(p.Log(), StartLines("14:05:09", "0123"));
+  QCOMPARE(p.Log(), StartLines(stamps[0], "0123"));
 
   KompPage::Type(p.secret, QStringLiteral("0132"));
   clock.Set(14, 5, 20);
   p.Answer(QStringLiteral("2"), QStringLiteral("2"));
   QCOMPARE(p.proposal->text(), Proposal("0132"));
-  QStringList lines = StartLines("14:05:09", "0123");
-  lines << QStringLiteral("14:05:20- быков: 2, коров: 2.") << QStringLiteral("осталось 6 вариантов")
-        << QStringLiteral("может это 0132?");
+  QStringList lines = StartLines(stamps[0], "0123");
+  lines << stamps[1] + QStringLiteral("- быков: 2, коров: 2.")
+        << QStringLiteral("осталось 6 вариантов") << QStringLiteral("может это 0132?");
   QCOMPARE(p.Log(), lines);
   QVERIFY(p.secret->isReadOnly());
 
   clock.Set(14, 5, 31);
   p.Answer(QStringLiteral("4"), QStringLiteral("0"));
   QCOMPARE(p.proposal->text(), QStringLiteral("Число угадано! Это 0132"));
-  lines << QStringLiteral("14:05:31- быков: 4, коров: 0.")
+  lines << stamps[2] + QStringLiteral("- быков: 4, коров: 0.")
         << QStringLiteral("Число угадано!!!, это 0132") << QStringLiteral("угадано за 2 ходов")
-        << QStringLiteral("времени потрачено: 0:00:22");
+        << QStringLiteral("времени потрачено: ") + spent;
   QCOMPARE(p.Log(), lines);
   QVERIFY(!p.next->isEnabled());
   QVERIFY(p.boxes.boxes.isEmpty());

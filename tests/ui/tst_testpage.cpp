@@ -355,17 +355,27 @@ void TestPage::byOrderReportIsTheSameForAnyRepeatCount_data() {
   QTest::addColumn<QLocale>("locale");
   QTest::addColumn<int>("repeats");
   QTest::addColumn<QChar>("separator");
+  QTest::addColumn<QStringList>("times");  // start 14:05:09, end 14:05:20, 12 seconds long
   const QLocale russian(QLocale::Russian, QLocale::Russia);
-  QTest::newRow("C locale, 1 repeat") << QLocale::c() << 1 << QChar(u'.');
-  QTest::newRow("C locale, 2 repeats") << QLocale::c() << 2 << QChar(u'.');
-  QTest::newRow("ru_RU, 1 repeat") << russian << 1 << QChar(u',');
-  QTest::newRow("ru_RU, 2 repeats") << russian << 2 << QChar(u',');
+  const QStringList hh{"14:05:09", "14:05:20", "00:00:12"};
+  const QStringList h{"14:05:09", "14:05:20", "0:00:12"};
+  const QString pm = QStringLiteral(" \u0645");  // ar_EG: م
+  const QChar arabic(0x066B);                    // the Arabic decimal separator
+  QTest::newRow("C locale, 1 repeat") << QLocale::c() << 1 << QChar(u'.') << hh;
+  QTest::newRow("C locale, 2 repeats") << QLocale::c() << 2 << QChar(u'.') << hh;
+  QTest::newRow("ru_RU, 1 repeat") << russian << 1 << QChar(u',') << hh;
+  QTest::newRow("ru_RU, 2 repeats") << russian << 2 << QChar(u',') << hh;
+  // Latin digits wherever the locale has its own.
+  QTest::newRow("fa_IR, 2 repeats") << QLocale(QStringLiteral("fa_IR")) << 2 << arabic << h;
+  QTest::newRow("ar_EG, 1 repeat") << QLocale(QStringLiteral("ar_EG")) << 1 << arabic
+                                   << QStringList{"2:05:09" + pm, "2:05:20" + pm, "0:00:12"};
 }
 
 void TestPage::byOrderReportIsTheSameForAnyRepeatCount() {
   QFETCH(QLocale, locale);
   QFETCH(int, repeats);
   QFETCH(QChar, separator);
+  QFETCH(QStringList, times);
   QLocale::setDefault(locale);
   // Start, the end line's stamp, then the reading for the duration.
   SteppingClock clock(
@@ -373,8 +383,10 @@ void TestPage::byOrderReportIsTheSameForAnyRepeatCount() {
   Run(0, repeats);
   QCOMPARE(clock.reads(), 3);
   const QStringList expected =
-      QStringList{kGreeting} + ByOrderReport("14:05:09", "14:05:20", "00:00:12", separator);
+      QStringList{kGreeting} + ByOrderReport(times[0], times[1], times[2], separator);
   QCOMPARE(Log(), expected);
+  QCOMPARE(Find<QLabel>(form(), "StaticText1")->text(), QStringLiteral("Тестирование: 100%"));
+  QCOMPARE(Find<QLabel>(form(), "Label18")->text(), QString::number(repeats));
 }
 
 void TestPage::randomStyleFiguresCoverEverySecret() {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <climits>
@@ -62,7 +63,10 @@ class SharedTextsTest : public QObject {
   void elapsedTextWrapsAcrossMidnight();
   void floatText_data();
   void floatText();
+  void timesAndAverageReadInLatinDigits_data();
+  void timesAndAverageReadInLatinDigits();
   void gameLogAppendsAndClears();
+  void gameLogReadsLeftToRightAfterAnArabicMarker();
   void errorBox_data();
   void errorBox();
   void radioGroupReadsAndSetsItsChoice();
@@ -125,6 +129,7 @@ void SharedTextsTest::countTextHasNoSeparators_data() {
   QTest::newRow("ru_RU, thousands") << "ru_RU" << qint64{5040} << "5040";
   QTest::newRow("en_US, millions") << "en_US" << qint64{50400000} << "50400000";
   QTest::newRow("ar_EG keeps Latin digits") << "ar_EG" << qint64{360} << "360";
+  QTest::newRow("fa_IR keeps Latin digits") << "fa_IR" << qint64{5040} << "5040";
   QTest::newRow("negative") << "de_DE" << qint64{-5} << "-5";
   // clang-format on
 }
@@ -226,6 +231,94 @@ void SharedTextsTest::floatText() {
   QCOMPARE(bulls::FloatText(value), expected);
 }
 
+void SharedTextsTest::timesAndAverageReadInLatinDigits_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("afternoon");  // the stamp of 14:05:09
+  QTest::addColumn<QString>("night");      // the stamp of 00:00:31
+  QTest::addColumn<QString>("minute");     // 23:59:30 to 00:00:31, across midnight
+  QTest::addColumn<QString>("hours");      // 09:00:00 to 22:05:09, more than twelve hours
+  QTest::addColumn<QString>("average");    // 25226 / 5040
+
+  const QString point = QStringLiteral("5.00515873015873");
+  const QString comma = QStringLiteral("5,00515873015873");
+  const QString arabicSeparator = QStringLiteral("5\u066B00515873015873");
+  const QString pm = QStringLiteral(" \u0645");  // ar_EG: م
+  const QString am = QStringLiteral(" \u0635");  // ar_EG: ص
+  // clang-format off
+  QTest::newRow("C") << "C" << "14:05:09" << "00:00:31" << "00:01:01" << "13:05:09" << point;
+  QTest::newRow("ru_RU") << "ru_RU" << "14:05:09" << "00:00:31" << "00:01:01" << "13:05:09"
+                         << comma;
+  QTest::newRow("de_DE") << "de_DE" << "14:05:09" << "00:00:31" << "00:01:01" << "13:05:09"
+                         << comma;
+  QTest::newRow("en_US, AM/PM after") << "en_US" << "2:05:09 PM" << "12:00:31 AM" << "0:01:01"
+                                      << "13:05:09" << point;
+  QTest::newRow("gu_IN, two-digit hours") << "gu_IN" << "02:05:09 PM" << "12:00:31 AM"
+                                          << "00:01:01" << "13:05:09" << point;
+  QTest::newRow("hi_IN, AM/PM after") << "hi_IN" << "2:05:09 PM" << "12:00:31 AM" << "0:01:01"
+                                      << "13:05:09" << point;
+  QTest::newRow("ar_EG, Arabic-Indic digits") << "ar_EG" << "2:05:09" + pm << "12:00:31" + am
+                                              << "0:01:01" << "13:05:09" << arabicSeparator;
+  QTest::newRow("fa_IR, Persian digits") << "fa_IR" << "14:05:09" << "0:00:31" << "0:01:01"
+                                         << "13:05:09" << arabicSeparator;
+  QTest::newRow("ja_JP, letters between the fields")
+      << "ja_JP" << QString::fromUtf8("14時05分09秒") << QString::fromUtf8("0時00分31秒")
+      << QString::fromUtf8("0時01分01秒") << QString::fromUtf8("13時05分09秒") << point;
+  QTest::newRow("ko_KR, AM/PM in front")
+      << "ko_KR" << QString::fromUtf8("오후 2시 5분 9초") << QString::fromUtf8("오전 12시 0분 31초")
+      << QString::fromUtf8("0시 1분 1초") << QString::fromUtf8("13시 5분 9초") << point;
+  QTest::newRow("zh_CN, zone in front") << "zh_CN" << "14:05:09" << "00:00:31" << "00:01:01"
+                                        << "13:05:09" << point;
+  QTest::newRow("zh_HK, AM/PM in front with no blank")
+      << "zh_HK" << QString::fromUtf8("下午2:05:09") << QString::fromUtf8("上午12:00:31")
+      << "0:01:01" << "13:05:09" << point;
+  QTest::newRow("sq_AL, AM/PM before a comma") << "sq_AL" << "2:05:09 E PASDITES"
+                                               << "12:00:31 E PARADITES" << "0:01:01"
+                                               << "13:05:09" << comma;
+  QTest::newRow("fr_CA, a quoted h stays") << "fr_CA" << "14 h 05 min 09 s" << "00 h 00 min 31 s"
+                                           << "00 h 01 min 01 s" << "13 h 05 min 09 s" << comma;
+  QTest::newRow("eo_001, a quoted a stays") << "eo_001" << "14-a horo kaj 5:09"
+                                            << "0-a horo kaj 0:31" << "0-a horo kaj 1:01"
+                                            << "13-a horo kaj 5:09" << comma;
+  QTest::newRow("bg_BG, quoted letters kept")
+      << "bg_BG" << QString::fromUtf8("14:05:09 ч.") << QString::fromUtf8("0:00:31 ч.")
+      << QString::fromUtf8("0:01:01 ч.") << QString::fromUtf8("13:05:09 ч.") << comma;
+  QTest::newRow("ccp_BD, Chakma digits beyond 16 bits") << "ccp_BD" << "2:05:09 PM"
+                                                        << "12:00:31 AM" << "0:01:01"
+                                                        << "13:05:09" << point;
+  // clang-format on
+}
+
+// A time stamp is a time of day in the locale's long format, AM/PM and all; an elapsed time is
+// a span counted from 0; the average keeps the locale's separator. The digits are Latin in all.
+void SharedTextsTest::timesAndAverageReadInLatinDigits() {
+  QFETCH(QString, locale);
+  QFETCH(QString, afternoon);
+  QFETCH(QString, night);
+  QFETCH(QString, minute);
+  QFETCH(QString, hours);
+  QFETCH(QString, average);
+  QLocale::setDefault(QLocale(locale));
+
+  const QString started = QStringLiteral("- Игра начата");
+  QCOMPARE(bulls::StampedLine(bulls::TimeOfDay(14, 5, 9), started), afternoon + started);
+  QCOMPARE(bulls::TimeText(bulls::TimeOfDay(0, 0, 31)), night);
+  QCOMPARE(bulls::ElapsedText(bulls::TimeOfDay(23, 59, 30), bulls::TimeOfDay(0, 0, 31)), minute);
+  QCOMPARE(bulls::ElapsedText(bulls::TimeOfDay(9, 0, 0), bulls::TimeOfDay(22, 5, 9)), hours);
+  QCOMPARE(bulls::FloatText(25226.0 / 5040.0), average);
+
+  // The report of the "тест" page and bulls-bench puts them together.
+  bulls::StyleMeasurement m;
+  m.repeats = 2;
+  m.games_by_questions[5] = 1235;
+  m.average = 25226.0 / 5040.0;
+  const QStringList report = bulls::ReportClosing(
+      m, bulls::TimeOfDay(9, 0, 0), bulls::TimeOfDay(14, 5, 9), bulls::TimeOfDay(22, 5, 9));
+  QCOMPARE(report.at(0), afternoon + QStringLiteral("- тест закончен, тест длился: ") + hours);
+  QCOMPARE(report.at(1), QStringLiteral("среднее кол-во вопросов на число: ") + average);
+  QCOMPARE(report.at(6), QStringLiteral("за 5 вопросов угадано: 617") + average.at(1) +
+                             QStringLiteral("5 чисел"));
+}
+
 // Lines go at the end; a cleared log starts again at its first line, with no empty line left.
 void SharedTextsTest::gameLogAppendsAndClears() {
   uitest::FixedClock clock(14, 5, 9);
@@ -252,6 +345,24 @@ void SharedTextsTest::gameLogAppendsAndClears() {
   log.Plain(QStringLiteral("может это 0123?"));
   QCOMPARE(bulls::GameLog::Lines(&memo), QStringList{QStringLiteral("может это 0123?")});
   QCOMPARE(memo.toPlainText(), QStringLiteral("может это 0123?"));
+}
+
+// Left to itself a line takes its direction from its first letter, which in ar_EG is the PM
+// marker of the stamp: the whole line would be turned around.
+void SharedTextsTest::gameLogReadsLeftToRightAfterAnArabicMarker() {
+  QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+  uitest::FixedClock clock(14, 5, 9);
+  QPlainTextEdit memo;
+  bulls::GameLog log(&memo);
+  log.Stamped(QStringLiteral("- Игра начата"));
+  log.Plain(QStringLiteral("всего 5040 вариантов"));
+  QCOMPARE(bulls::GameLog::Lines(&memo).first(), QStringLiteral("2:05:09 \u0645- Игра начата"));
+  for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next()) {
+    QCOMPARE(b.textDirection(), Qt::LeftToRight);
+  }
+  log.Clear();
+  log.Stamped(QStringLiteral("- Игра начата"));
+  QCOMPARE(memo.document()->firstBlock().textDirection(), Qt::LeftToRight);
 }
 
 void SharedTextsTest::errorBox_data() {
