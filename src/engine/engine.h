@@ -45,22 +45,22 @@ std::string_view StyleName(Style style);
 Digits SplitDigits(Number n);
 
 // Valid: the four parts pairwise different and the value at most 9998. From 0 to 9999 these are
-// exactly the 5040 numbers 0123 to 9876. There is no lower bound, so a negative value is judged
-// by its negative parts: -123 and -9876 pass, -1 (0, 0, 0, -1) does not. The pages judge typed
-// numbers with this alone, so a typed "-123" is accepted.
+// exactly the 5040 numbers 0123 to 9876. There is no lower bound, on purpose: a negative value
+// is judged by its negative parts, so -123 and -9876 pass and -1 (0, 0, 0, -1) does not. The
+// pages judge typed numbers by this alone, so a typed "-123" is taken as a guess or a secret.
 bool NumberIsValid(Number n);
 
 // The decimal form, with one "0" put in front of a value of 999 or less, so that 123 to 999 show
 // with four digits (0123). Exactly one zero, whatever the length: 5 shows as "05", and the valid
-// -123 as "0-123".
+// -123 as "0-123", which is how a typed guess of -123 appears in the log.
 std::string FormatNumber(Number n);
 
 // Bulls: the places where the parts of a and b are equal. Cows: the places of a whose part
 // equals a part of b at one of the three other places, one cow at most per place of a, however
-// many parts of b it matches. When neither number repeats a digit (every valid number) the
-// result is symmetric and bulls + cows is the number of shared digits, at most 4. With a
-// repeated digit it is neither: 1000 against 0123 gives 0 bulls, 4 cows, but 0123 against 1000
-// gives 0 bulls, 2 cows; 0 against 0 gives 4 bulls, 4 cows.
+// many parts of b it matches. When neither number repeats a part (no valid number does) the
+// result is symmetric and bulls + cows is the number of shared parts, at most 4. When one does,
+// it is neither, as the rule is kept to the letter: 1000 against 0123 gives 0 bulls, 4 cows, but
+// 0123 against 1000 gives 0 bulls, 2 cows; 0 against 0 gives 4 bulls, 4 cows.
 BullsCows CountBullsCows(Number a, Number b);
 
 // A uniform integer in [0, m) from uniform raw words, for 1 <= m <= the word's range. Plain
@@ -133,17 +133,18 @@ class Engine {
 
   // Keeps the candidates of cells 1..count that, scored first against `guess`, give exactly
   // (bulls, cows), in their order, compacted from cell 1 in one pass. Any counts are taken: an
-  // answer that no candidate gives leaves the list empty. The cells above the new count keep
-  // what they held, so cells up to the old count still show dropped candidates; they carry no
-  // meaning, and nothing reads them.
+  // answer that no candidate gives leaves the list empty. Only kept candidates are written: the
+  // cells above the new count keep what they held (up to the old count, the old list's own
+  // cells); they carry no meaning, and nothing reads them.
   void FilterVariants(Number guess, std::int32_t bulls, std::int32_t cows);
 
-  // Puts the next proposal from Variants into CurrentVariant: in InOrder the candidate of cell 1,
-  // in AtRandom one drawn over the count, in Smart one drawn among the candidates with the best
-  // score (see smart.h), with DigitPositionCounts rebuilt from the list. AtRandom and Smart draw
-  // exactly once, even from a single candidate. Where there is nothing to choose from, nothing
-  // changes and nothing is drawn: an empty list, a style that is none of the three, and in Smart a
-  // list holding a value outside 0..9999, whose parts have no rows in DigitPositionCounts.
+  // Puts the next proposal from Variants into CurrentVariant. InOrder: the candidate of cell 1.
+  // AtRandom: one drawn over the count. Smart: DigitPositionCounts is rebuilt from the list, each
+  // candidate scores the sum over its four places of how many candidates have its digit there,
+  // and the proposal is drawn among those with the best score, in list order. AtRandom and Smart
+  // draw exactly once, even from a single candidate. Where there is nothing to choose from,
+  // nothing changes and nothing is drawn: an empty list, a style that is none of the three, and
+  // in Smart a list holding a value outside 0..9999, whose parts have no rows in the table.
   void ChooseVariant(Style style);
 
   void ClearDigitPositions();
