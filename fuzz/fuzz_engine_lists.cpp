@@ -1,22 +1,23 @@
 // FilterVariants and ChooseVariant on any list, any answer and any style, step by step beside
 // the engine tests' oracle: after every step both must hold the same list (every cell, as the
 // filter keeps the cells above the count), the same proposal and digit table, and must have
-// asked for the same draws. Where the oracle has nothing to say (an empty list, or a smart
-// choice over a value whose digits have no rows) the engine promises to change nothing and draw
-// nothing, and that is checked instead.
+// asked for the same draws. Where the oracle's literal steps give nothing sound (on an empty
+// list a draw from nothing or a cell above the count; a smart choice over a value whose parts
+// have no row in the digit table) the engine promises to change nothing and draw nothing, and
+// that is checked instead.
 //
-// The input is a program, one step after another (a missing byte reads as 0):
-//   step 0: ResetVariants
-//   step 1: n (one byte), then n values: the list becomes those, in that order
-//   step 2: a guess (a value), bulls and cows (a count each): FilterVariants
-//   step 3: bulls and cows: FilterVariants by the current proposal
-//   step 4: a secret (a value): FilterVariants by the current proposal with the secret's answer
-//   step 5: a style (one byte, signed): ChooseVariant
+// After a first byte that seeds the draws, the input is a program: each step a byte, taken
+// modulo 6, and what it reads after it (a missing byte reads as 0):
+//   0: ResetVariants
+//   1: n (one byte), then n values: the list becomes those, in that order
+//   2: a guess (a value), bulls and cows (a count each): FilterVariants
+//   3: bulls and cows: FilterVariants by the current proposal
+//   4: a secret (a value): FilterVariants by the current proposal with the secret's answer
+//   5: a style (one byte, signed): ChooseVariant
 // A value is two bytes, little-endian: the top two bits say what the rest is, a valid number
 // (an index into the master list), a four-digit value (repeated digits included), a small
 // signed value (negative ones included) or one of a few extremes. A count is one byte: most give
-// -1 to 5, the rest extremes. The first byte seeds the draws. The list starts empty, as in a game
-// window just opened.
+// -1 to 5, the rest extremes. The list starts empty, as in a game window just opened.
 #include <array>
 #include <cstddef>
 #include <cstdint>
