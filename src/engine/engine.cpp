@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/smart_p.h"
 #include "engine/tables_p.h"
 
 namespace bulls {
@@ -148,6 +149,7 @@ void Engine::FilterVariants(Number guess, std::int32_t bulls, std::int32_t cows)
   const std::uint32_t guess_code = t.code_of[static_cast<std::size_t>(guess)];
   const std::uint32_t guess_mask =
       t.mask[static_cast<std::size_t>(t.index_of[static_cast<std::size_t>(guess)])];
+  Number dropped = 0;
   for (std::int32_t i = 1; i <= n; ++i) {
     const Number v = Variants[i];
     const int at = FourDigitValue(v) ? t.index_of[static_cast<std::size_t>(v)] : -1;
@@ -161,8 +163,10 @@ void Engine::FilterVariants(Number guess, std::int32_t bulls, std::int32_t cows)
       const BullsCows s = CountBullsCows(v, guess);
       keep = s.bulls == bulls && s.cows == cows;
     }
-    // Compacting without a branch: cell k + 1 has been read already (k < i).
-    Variants[k + 1] = v;
+    // Compacting without a branch: a dropped candidate goes to a cell of no use, so the cells
+    // above the count keep what they held. Cell k + 1 has been read already (k < i).
+    Number* const to = keep ? &Variants[static_cast<std::size_t>(k + 1)] : &dropped;
+    *to = v;
     k += keep ? 1 : 0;
   }
   Variants[0] = k;
@@ -174,83 +178,39 @@ void Engine::ClearDigitPositions() {
 
 void Engine::CountDigitPositions() {
   for (std::int32_t i = 1; i <= Variants[0]; ++i) {
+    if (!FourDigitValue(Variants[i])) continue;
     const Digits d = SplitDigits(Variants[i]);
     for (int p = 0; p < 4; ++p) ++DigitPositionCounts[d[p] * 4 + p];
   }
 }
 
-namespace {
-
-// The smart choice over a list of four-digit values: the digit table, then in one pass the best
-// score and the candidates that reach it, in list order.
-void SmartChoice(const detail::Tables& t, TVariantList& variants,
-                 std::array<std::int32_t, 40>& table, RandomGenerator& random, Number& proposal) {
-  const std::int32_t n = variants[0];
-  std::array<std::array<std::int32_t, 16>, 4> at{};
-  for (std::int32_t i = 1; i <= n; ++i) {
-    const std::uint32_t c = t.code_of[static_cast<std::size_t>(variants[i])];
-    ++at[0][c >> 12];
-    ++at[1][(c >> 8) & 15];
-    ++at[2][(c >> 4) & 15];
-    ++at[3][c & 15];
-  }
-  for (int d = 0; d < 10; ++d) {
-    for (int p = 0; p < 4; ++p)
-      table[static_cast<std::size_t>(d * 4 + p)] =
-          at[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)];
-  }
-  std::array<Number, kVariantCount> ties;
-  std::int32_t tied = 0;
-  std::int32_t best = 0;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    const std::uint32_t c = t.code_of[static_cast<std::size_t>(variants[i])];
-    const std::int32_t score =
-        at[0][c >> 12] + at[1][(c >> 8) & 15] + at[2][(c >> 4) & 15] + at[3][c & 15];
-    if (score > best) {
-      best = score;
-      tied = 0;
-    }
-    if (score == best) ties[static_cast<std::size_t>(tied++)] = variants[i];
-  }
-  proposal = ties[static_cast<std::size_t>(random.Draw(tied))];
-}
-
-}  // namespace
-
 void Engine::ChooseVariant(Style style) {
-  Number proposal = CurrentVariant;
-  if (style == Style::InOrder) {
-    proposal = Variants[1];
-  } else if (style == Style::AtRandom) {
-    proposal = Variants[Random.Draw(Variants[0]) + 1];
-  } else if (style == Style::Smart) {
-    const std::int32_t n = Variants[0];
-    const bool four_digit =
-        std::all_of(Variants.begin() + 1, Variants.begin() + 1 + n, FourDigitValue);
-    if (four_digit) {
-      SmartChoice(detail::GetTables(), Variants, DigitPositionCounts, Random, proposal);
-    } else {
-      ClearDigitPositions();
-      CountDigitPositions();
-      std::int32_t best = 0;
-      TVariantList ties;
-      ties[0] = 0;
-      std::array<std::int32_t, kVariantCount> scores{};
-      for (std::int32_t i = 1; i <= n; ++i) {
-        const Digits d = SplitDigits(Variants[i]);
-        const std::int32_t score =
-            DigitPositionCounts[d[0] * 4 + 0] + DigitPositionCounts[d[1] * 4 + 1] +
-            DigitPositionCounts[d[2] * 4 + 2] + DigitPositionCounts[d[3] * 4 + 3];
-        scores[i - 1] = score;
-        if (score > best) best = score;
+  const std::int32_t n = Variants[0];
+  if (n < 1) return;
+  switch (style) {
+    case Style::InOrder:
+      CurrentVariant = Variants[1];
+      return;
+    case Style::AtRandom:
+      CurrentVariant = Variants[Random.Draw(n) + 1];
+      return;
+    case Style::Smart: {
+      const Number* const list = Variants.data() + 1;
+      if (!std::all_of(list, list + n, FourDigitValue)) return;
+      const detail::Tables& t = detail::GetTables();
+      detail::PlaceCounts counts;
+      CurrentVariant = detail::SmartProposal(
+          list, n,
+          [&t](Number v) -> std::uint32_t { return t.code_of[static_cast<std::size_t>(v)]; },
+          Random, counts);
+      for (int d = 0; d < 10; ++d) {
+        for (int p = 0; p < 4; ++p)
+          DigitPositionCounts[static_cast<std::size_t>(d * 4 + p)] =
+              counts[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)];
       }
-      for (std::int32_t i = 1; i <= n; ++i) {
-        if (scores[i - 1] == best) ties[++ties[0]] = Variants[i];
-      }
-      proposal = ties[Random.Draw(ties[0]) + 1];
+      return;
     }
   }
-  CurrentVariant = proposal;
 }
 
 }  // namespace bulls

@@ -11,12 +11,17 @@
 
 namespace bulls {
 
-// A secret or a guess, held by its value; 123 stands for 0123.
+// A secret or a guess, held by its value; 123 stands for 0123. The rules below take any 32-bit
+// value and say what they make of it, though a game only ever hands them valid numbers.
 using Number = std::int32_t;
 
 inline constexpr int kVariantCount = 5040;
 
-// Cell 0 is the count n, cells 1..n the numbers in ascending order.
+// The test bench plays each secret 1 to this many times.
+inline constexpr int kMaxRepeats = 10;
+
+// Cell 0 is the count n, 0 to 5040; cells 1..n hold the numbers in ascending order. The cells
+// above n carry no meaning and nothing reads them.
 using TVariantList = std::array<std::int32_t, kVariantCount + 1>;
 
 // Thousands, hundreds, tens, units.
@@ -34,9 +39,28 @@ enum class Style : int { InOrder = 0, AtRandom = 1, Smart = 2 };
 // "по порядку", "наугад", "интеллектуально" (UTF-8).
 std::string_view StyleName(Style style);
 
+// The four parts by division truncating toward zero. From 0 to 9999 they are the digits of the
+// four-digit form; above, the thousands part takes the rest (12345 gives 12, 3, 4, 5); a negative
+// value gives parts that are zero or negative (-123 gives 0, -1, -2, -3).
 Digits SplitDigits(Number n);
+
+// Valid: the four parts pairwise different and the value at most 9998. From 0 to 9999 these are
+// exactly the 5040 numbers 0123 to 9876. There is no lower bound, on purpose: a negative value
+// is judged by its negative parts, so -123 and -9876 pass and -1 (0, 0, 0, -1) does not. The
+// pages judge typed numbers by this alone, so a typed "-123" is taken as a guess or a secret.
 bool NumberIsValid(Number n);
+
+// The decimal form, with one "0" put in front of a value of 999 or less, so that 123 to 999 show
+// with four digits (0123). Exactly one zero, whatever the length: 5 shows as "05", and the valid
+// -123 as "0-123", which is how a typed guess of -123 appears in the log.
 std::string FormatNumber(Number n);
+
+// Bulls: the places where the parts of a and b are equal. Cows: the places of a whose part
+// equals a part of b at one of the three other places, one cow at most per place of a, however
+// many parts of b it matches. When neither number repeats a part (no valid number does) the
+// result is symmetric and bulls + cows is the number of shared parts, at most 4. When one does,
+// it is neither, as the rule is kept to the letter: 1000 against 0123 gives 0 bulls, 4 cows, but
+// 0123 against 1000 gives 0 bulls, 2 cows; 0 against 0 gives 4 bulls, 4 cows.
 BullsCows CountBullsCows(Number a, Number b);
 
 // A uniform integer in [0, m) from uniform raw words, for 1 <= m <= the word's range. Plain
@@ -76,6 +100,8 @@ class RandomGenerator {
 struct StyleMeasurement {
   Style style = Style::InOrder;
   int repeats = 1;
+  // Nothing was played (see MeasureStyle): the figures below are all zero.
+  bool refused = false;
   std::int64_t total = 0;  // questions of all games
   std::int32_t games = 0;  // 5040 x repeats
   double average = 0.0;    // total / games
@@ -104,14 +130,34 @@ class Engine {
 
   void BuildAllVariants();
   void ResetVariants();
+
+  // Keeps the candidates of cells 1..count that, scored first against `guess`, give exactly
+  // (bulls, cows), in their order, compacted from cell 1 in one pass. Any counts are taken: an
+  // answer that no candidate gives leaves the list empty. Only kept candidates are written: the
+  // cells above the new count keep what they held (up to the old count, the old list's own
+  // cells); they carry no meaning, and nothing reads them.
   void FilterVariants(Number guess, std::int32_t bulls, std::int32_t cows);
+
+  // Puts the next proposal from Variants into CurrentVariant. InOrder: the candidate of cell 1.
+  // AtRandom: one drawn over the count. Smart: DigitPositionCounts is rebuilt from the list, each
+  // candidate scores the sum over its four places of how many candidates have its digit there,
+  // and the proposal is drawn among those with the best score, in list order. AtRandom and Smart
+  // draw exactly once, even from a single candidate. Where there is nothing to choose from,
+  // nothing changes and nothing is drawn: an empty list, a style that is none of the three, and
+  // in Smart a list holding a value outside 0..9999, whose parts have no rows in the table.
   void ChooseVariant(Style style);
+
   void ClearDigitPositions();
+  // Adds 1 to the entries (digit, place) of the four digits of every candidate; it adds to what
+  // the table holds. A value outside 0..9999 has parts with no row and is left out.
   void CountDigitPositions();
 
-  // Plays every secret of AllVariants in ascending order, `repeats` games each (1..10), as the
-  // test bench does; after each secret calls `after_secret` with its number, 1 to 5040.
-  // Leaves the state of the last game: Variants holds only 9876, CurrentVariant is 9876.
+  // Plays every secret of AllVariants in ascending order, `repeats` games each, as the test
+  // bench does; after each secret calls `after_secret` with its number, 1 to 5040. Leaves the
+  // state of the last game: Variants holds only 9876, CurrentVariant is 9876.
+  // Refused, with `refused` set and nothing touched (no state, no draw, no call back), when
+  // `repeats` is outside 1..kMaxRepeats, the style is none of the three, or AllVariants is not
+  // the master list (before BuildAllVariants): such a run could not end or would mean nothing.
   StyleMeasurement MeasureStyle(Style style, int repeats,
                                 const std::function<void(int)>& after_secret = {});
 };

@@ -8,13 +8,15 @@
 // - after that first answer every remaining candidate has the same smart score (the list is
 //   as even as the full one, only relabelled), so the smart style's second proposal is a draw
 //   over the whole list, exactly as in the random style.
-// Only short lists are then walked candidate by candidate.
+// Only short lists are then walked candidate by candidate, the smart style by the very rule
+// that ChooseVariant follows (smart.h).
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
 #include "engine/engine.h"
+#include "engine/smart_p.h"
 #include "engine/tables_p.h"
 
 namespace bulls {
@@ -119,32 +121,6 @@ int Narrow(const Tables& t, std::uint16_t* list, int n, int g, Score s) {
   return k;
 }
 
-// The smart choice over a short list of indices.
-int SmartPick(const Tables& t, const std::uint16_t* list, int n, RandomGenerator& random) {
-  std::array<std::array<std::int32_t, 16>, 4> at{};
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t c = t.code[list[i]];
-    ++at[0][c >> 12];
-    ++at[1][(c >> 8) & 15];
-    ++at[2][(c >> 4) & 15];
-    ++at[3][c & 15];
-  }
-  std::array<std::uint16_t, kVariantCount> ties;
-  int tied = 0;
-  std::int32_t best = 0;
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t c = t.code[list[i]];
-    const std::int32_t score =
-        at[0][c >> 12] + at[1][(c >> 8) & 15] + at[2][(c >> 4) & 15] + at[3][c & 15];
-    if (score > best) {
-      best = score;
-      tied = 0;
-    }
-    if (score == best) ties[static_cast<std::size_t>(tied++)] = list[i];
-  }
-  return ties[static_cast<std::size_t>(random.Draw(tied))];
-}
-
 // One game of the random or the smart style against the secret at index `secret`; returns its
 // number of questions. Consumes the draws that step-by-step play consumes, in the same order.
 int PlayDrawing(const Tables& t, Style style, int secret, RandomGenerator& random) {
@@ -168,8 +144,13 @@ int PlayDrawing(const Tables& t, Style style, int secret, RandomGenerator& rando
   int n = Extract(after_second, list.data());
   int questions = 2;
   while (n != 1) {
-    const int proposal = style == Style::AtRandom ? list[static_cast<std::size_t>(random.Draw(n))]
-                                                  : SmartPick(t, list.data(), n, random);
+    detail::PlaceCounts counts;
+    const int proposal =
+        style == Style::AtRandom
+            ? list[static_cast<std::size_t>(random.Draw(n))]
+            : detail::SmartProposal(
+                  list.data(), n, [&t](std::uint16_t i) -> std::uint32_t { return t.code[i]; },
+                  random, counts);
     n = Narrow(t, list.data(), n, proposal, ScoreOf(t, secret, proposal));
     ++questions;
   }
@@ -234,57 +215,41 @@ StyleMeasurement Engine::MeasureStyle(Style style, int repeats,
   const bool known_style =
       style == Style::InOrder || style == Style::AtRandom || style == Style::Smart;
   const bool master_list = std::equal(t.number.begin(), t.number.end(), AllVariants.begin() + 1);
+  if (!known_style || repeats < 1 || repeats > kMaxRepeats || !master_list) {
+    m.refused = true;
+    return m;
+  }
   auto record = [&m](std::int32_t questions, int games) {
     m.games_by_questions[static_cast<std::size_t>(questions)] += games;
     m.max_questions = std::max(m.max_questions, questions);
     m.total += static_cast<std::int64_t>(questions) * games;
   };
 
-  if (!known_style || !master_list || repeats < 1) {
-    // Lists or styles the shortcuts below do not know: every game step by step.
-    for (int s = 1; s <= kVariantCount; ++s) {
-      const Number secret = AllVariants[s];
+  std::array<std::int32_t, kVariantCount> in_order{};
+  if (style == Style::InOrder) InOrderQuestions(t, in_order);
+  for (int s = 1; s <= kVariantCount; ++s) {
+    const int index = s - 1;
+    const Number secret = t.number[static_cast<std::size_t>(index)];
+    if (style == Style::InOrder) {
+      KompMoves = in_order[static_cast<std::size_t>(index)];
+      record(KompMoves, repeats);
+    } else {
       for (int r = 0; r < repeats; ++r) {
-        KompMoves = 0;
-        ResetVariants();
-        ChooseVariant(style);
-        do {
-          const BullsCows a = CountBullsCows(secret, CurrentVariant);
-          FilterVariants(CurrentVariant, a.bulls, a.cows);
-          ++KompMoves;
-          ChooseVariant(style);
-        } while (Variants[0] != 1);
+        KompMoves = PlayDrawing(t, style, index, Random);
         record(KompMoves, 1);
       }
-      if (after_secret) after_secret(s);
     }
-  } else {
-    std::array<std::int32_t, kVariantCount> in_order{};
-    if (style == Style::InOrder) InOrderQuestions(t, in_order);
-    for (int s = 1; s <= kVariantCount; ++s) {
-      const int index = s - 1;
-      const Number secret = t.number[static_cast<std::size_t>(index)];
-      if (style == Style::InOrder) {
-        KompMoves = in_order[static_cast<std::size_t>(index)];
-        record(KompMoves, repeats);
-      } else {
-        for (int r = 0; r < repeats; ++r) {
-          KompMoves = PlayDrawing(t, style, index, Random);
-          record(KompMoves, 1);
-        }
-      }
-      // What the secret's last game left: the secret alone, proposed from itself.
-      Variants[0] = 1;
-      Variants[1] = secret;
-      CurrentVariant = secret;
-      if (style == Style::Smart) {
-        DigitPositionCounts.fill(0);
-        const Digits d = SplitDigits(secret);
-        for (int p = 0; p < 4; ++p)
-          DigitPositionCounts[static_cast<std::size_t>(d[static_cast<std::size_t>(p)] * 4 + p)] = 1;
-      }
-      if (after_secret) after_secret(s);
+    // What the secret's last game left: the secret alone, proposed from itself.
+    Variants[0] = 1;
+    Variants[1] = secret;
+    CurrentVariant = secret;
+    if (style == Style::Smart) {
+      DigitPositionCounts.fill(0);
+      const Digits d = SplitDigits(secret);
+      for (int p = 0; p < 4; ++p)
+        DigitPositionCounts[static_cast<std::size_t>(d[static_cast<std::size_t>(p)] * 4 + p)] = 1;
     }
+    if (after_secret) after_secret(s);
   }
   m.games = kVariantCount * repeats;
   m.average = static_cast<double>(m.total) / static_cast<double>(m.games);

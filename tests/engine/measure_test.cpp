@@ -36,6 +36,7 @@ TEST_P(InOrderMeasurement, GivesTheSameFiguresForEveryRepeatCount) {
   Engine engine;
   engine.BuildAllVariants();
   const StyleMeasurement m = engine.MeasureStyle(Style::InOrder, repeats);
+  EXPECT_FALSE(m.refused);
   EXPECT_EQ(m.style, Style::InOrder);
   EXPECT_EQ(m.repeats, repeats);
   EXPECT_EQ(m.games, kVariantCount * repeats);
@@ -139,6 +140,64 @@ TEST_P(RandomStyleMeasurement, FiguresAddUpOverAllGames) {
 
 INSTANTIATE_TEST_SUITE_P(DrawingStyles, RandomStyleMeasurement,
                          ::testing::Values(Style::AtRandom, Style::Smart));
+
+// A run that could not end or would mean nothing is refused before anything is touched.
+struct Refusal {
+  const char* name;
+  int style;
+  int repeats;
+  bool built;  // BuildAllVariants has run
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+  *os << r.name;
+}
+
+class MeasurementRefused : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(MeasurementRefused, LeavesTheStateAndTheGeneratorAsTheyWere) {
+  const Refusal r = GetParam();
+  Engine engine;
+  if (r.built) engine.BuildAllVariants();
+  engine.Random.Seed(7);
+  RandomGenerator twin;
+  twin.Seed(7);
+  // A smart game in progress, so that every part of the state holds something.
+  if (r.built) {
+    engine.ResetVariants();
+    engine.FilterVariants(123, 1, 1);
+    engine.ChooseVariant(Style::Smart);
+    twin.Draw(engine.Variants[0]);
+    engine.KompMoves = 1;
+  }
+  const Engine before = engine;
+  int calls = 0;
+  const StyleMeasurement m =
+      engine.MeasureStyle(static_cast<Style>(r.style), r.repeats, [&](int) { ++calls; });
+  EXPECT_TRUE(m.refused);
+  EXPECT_EQ(m.games, 0);
+  EXPECT_EQ(m.total, 0);
+  EXPECT_EQ(m.average, 0.0);
+  EXPECT_EQ(m.max_questions, 0);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(engine.AllVariants, before.AllVariants);
+  EXPECT_EQ(engine.Variants, before.Variants);
+  EXPECT_EQ(engine.CurrentVariant, before.CurrentVariant);
+  EXPECT_EQ(engine.KompMoves, before.KompMoves);
+  EXPECT_EQ(engine.DigitPositionCounts, before.DigitPositionCounts);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(engine.Random.Draw(kVariantCount), twin.Draw(kVariantCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MeasurementRefused,
+    ::testing::Values(Refusal{"no repeat", 0, 0, true}, Refusal{"eleven repeats", 2, 11, true},
+                      Refusal{"negative repeats", 1, -3, true},
+                      Refusal{"the lowest repeats", 1, -2147483647 - 1, true},
+                      Refusal{"the highest repeats", 0, 2147483647, true},
+                      Refusal{"style 3", 3, 1, true}, Refusal{"style 7", 7, 10, true},
+                      Refusal{"style -1", -1, 1, true},
+                      Refusal{"before the master list is built", 0, 1, false}));
 
 }  // namespace
 }  // namespace bulls

@@ -180,6 +180,31 @@ TEST(FilterVariants, ReadsOnlyTheCountedCells) {
   EXPECT_EQ(engine.Variants[1], 4567);
 }
 
+// The filter writes only the kept candidates: every cell above the new count holds what it held,
+// whatever the guess (valid or not) and the answer (possible or not).
+class FilterLeavesAbove : public ::testing::TestWithParam<Number> {};
+
+TEST_P(FilterLeavesAbove, EveryCellAboveTheNewCountAsItWas) {
+  Engine engine;
+  engine.BuildAllVariants();
+  for (std::int32_t bulls = -1; bulls <= 5; ++bulls) {
+    for (std::int32_t cows = -1; cows <= 5; ++cows) {
+      engine.ResetVariants();
+      engine.Variants[17] = -123;  // a value outside the four digits, scored by the rule itself
+      const TVariantList before = engine.Variants;
+      engine.FilterVariants(GetParam(), bulls, cows);
+      const std::int32_t k = engine.Variants[0];
+      for (std::int32_t i = k + 1; i <= kVariantCount; ++i) {
+        ASSERT_EQ(engine.Variants[i], before[i])
+            << bulls << " bulls, " << cows << " cows, cell " << i;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guesses, FilterLeavesAbove,
+                         ::testing::Values(123, 5784, 9876, 1123, -123, 12345));
+
 TEST(FilterVariants, EmptyListStaysEmpty) {
   Engine engine;
   engine.FilterVariants(123, 0, 0);

@@ -155,6 +155,62 @@ TEST_P(OneCandidateLeft, EveryStyleProposesIt) {
 INSTANTIATE_TEST_SUITE_P(AllStyles, OneCandidateLeft,
                          ::testing::Values(Style::InOrder, Style::AtRandom, Style::Smart));
 
+// Where there is nothing to choose from, a call changes nothing and draws nothing: the last
+// proposal stays, and so does the digit table of the last smart call.
+struct NothingToChoose {
+  const char* name;
+  int style;
+  std::vector<Number> list;
+};
+
+void PrintTo(const NothingToChoose& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class NothingToChooseFrom : public Styles, public ::testing::WithParamInterface<NothingToChoose> {};
+
+TEST_P(NothingToChooseFrom, LeavesTheProposalAndDrawsNothing) {
+  Draws({1});
+  SetList({123, 124, 156});
+  engine.ChooseVariant(Style::Smart);
+  ASSERT_EQ(engine.CurrentVariant, 124);
+  const std::array<std::int32_t, 40> table = engine.DigitPositionCounts;
+  // An emptied list still holds its old candidates above the count.
+  SetList({4567, 8301});
+  SetList(GetParam().list);
+  const TVariantList list = engine.Variants;
+  log->asked.clear();
+  engine.ChooseVariant(static_cast<Style>(GetParam().style));
+  EXPECT_EQ(engine.CurrentVariant, 124);
+  EXPECT_EQ(engine.DigitPositionCounts, table);
+  EXPECT_EQ(engine.Variants, list);
+  EXPECT_TRUE(log->asked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NothingToChooseFrom,
+    ::testing::Values(NothingToChoose{"empty list, in order", 0, {}},
+                      NothingToChoose{"empty list, at random", 1, {}},
+                      NothingToChoose{"empty list, smart", 2, {}},
+                      NothingToChoose{"style 3", 3, {123, 4567}},
+                      NothingToChoose{"style 7", 7, {123}},
+                      NothingToChoose{"style -1", -1, {123, 4567}},
+                      NothingToChoose{"smart, a negative value", 2, {-123, 123, 4567}},
+                      NothingToChoose{"smart, five digits last", 2, {123, 4567, 10000}},
+                      NothingToChoose{"smart, the lowest value", 2, {-2147483647 - 1}}));
+
+// Values the digit table has no rows for are not counted, and the others are counted as ever.
+TEST_F(Styles, CountDigitPositionsLeavesOutValuesWithoutRows) {
+  SetList({123, -123, 12345, 10000, -2147483647 - 1, 4567});
+  engine.ClearDigitPositions();
+  engine.CountDigitPositions();
+  std::array<std::int32_t, 40> expected{};
+  for (const Number n : {123, 4567}) {
+    for (int p = 0; p < 4; ++p) ++expected[SplitDigits(n)[p] * 4 + p];
+  }
+  EXPECT_EQ(engine.DigitPositionCounts, expected);
+}
+
 TEST(StyleName, NamesTheStylesAsTheSelectorsDo) {
   EXPECT_EQ(StyleName(Style::InOrder), "по порядку");
   EXPECT_EQ(StyleName(Style::AtRandom), "наугад");
