@@ -8,6 +8,7 @@
 
 #include "Unit1.h"
 #include "fonts.h"
+#include "keyboard.h"
 #include "linklabel.h"
 #include "startup.h"
 #include "ui_banner.h"
@@ -78,6 +79,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   connect(Label2, &LinkLabel::MouseMoved, this, &TForm2::Label2MouseMove);
   connect(Label2, &LinkLabel::MouseLeft, this, &TForm2::Label2MouseLeave);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  bulls::ButtonsTakeReturn(this);
 
   FormCreate();
 }

@@ -8,6 +8,7 @@
 
 #include "banner.h"
 #include "fonts.h"
+#include "keyboard.h"
 #include "linklabel.h"
 #include "startup.h"
 #include "ui_Unit1.h"
@@ -68,6 +69,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   SetupKompPage();
   SetupChelPage();
   SetupTestPage();
+  bulls::ButtonsTakeReturn(this);
 
   bulls::AutoSizeLabels(this);
   bulls::CentreOnScreen(this);

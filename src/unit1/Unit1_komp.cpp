@@ -10,6 +10,7 @@
 #include "Unit1.h"
 #include "errorbox.h"
 #include "gamelog.h"
+#include "keyboard.h"
 #include "radiogroup.h"
 #include "texts.h"
 #include "ui_komp_page.h"
@@ -71,6 +72,10 @@ void TForm1::SetupKompPage() {
           &TForm1::Button_komp_prov_startClick);
   connect(Button_komp_prov_vvesti, &QPushButton::clicked, this,
           &TForm1::Button_komp_prov_vvestiClick);
+  // An answer is given from either count field, the secret scored from its own field.
+  bulls::ClickOnReturn(Edit_komp_game_b, Button_komp_nextshag);
+  bulls::ClickOnReturn(Edit_komp_game_k, Button_komp_nextshag);
+  bulls::ClickOnReturn(Edit_komp_prov_chislo, Button_komp_prov_start);
 }
 
 bulls::Style TForm1::SelectedKompStyle() const {
@@ -98,6 +103,7 @@ void TForm1::Button_komp_newgameClick() {
   log.Plain(QStringLiteral("всего ") + bulls::CountText(engine.Variants[0]) +
             QStringLiteral(" вариантов"));
   log.Plain(MaybeThisLine(engine.CurrentVariant));
+  bulls::FocusForTyping(Edit_komp_game_b);
 }
 
 bool TForm1::CheckKompAnswer() {
@@ -165,18 +171,22 @@ void TForm1::Button_komp_nextshagClick() {
     log.Plain(QStringLiteral("времени потрачено: ") +
               bulls::ElapsedText(engine.KompStartTime, bulls::TimeOfDayNow()));
     Button_komp_nextshag->setEnabled(false);
+    bulls::FocusAtGameEnd(Button_komp_newgame, TabSheet1);
   } else if (left == 0) {
     Edit_komp_variant->setText(QStringLiteral("ошибка, осталось 0 вариантов"));
     log.Plain(QStringLiteral(
         "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, "
         "в следующий раз играйте с проверкой"));
     Button_komp_nextshag->setEnabled(false);
+    bulls::FocusAtGameEnd(Button_komp_newgame, TabSheet1);
   } else {
     log.Plain(QStringLiteral("осталось ") + bulls::CountText(left) + QStringLiteral(" вариантов"));
     engine.ChooseVariant(SelectedKompStyle());
     Button_komp_prov_vvesti->setEnabled(false);
     Edit_komp_variant->setText(ProposalText(engine.CurrentVariant));
     log.Plain(MaybeThisLine(engine.CurrentVariant));
+    // The next answer is typed over the last one.
+    bulls::FocusForTyping(Edit_komp_game_b);
   }
 }
 
