@@ -82,7 +82,8 @@ void TForm1::Button_chel_nextshagClick() {
               bulls::ElapsedText(ChelStartTime, bulls::TimeOfDayNow()) +
               QStringLiteral(" времени"));
     Button_slabo->setEnabled(false);
-    bulls::FocusAtGameEnd(Button_chel_newgame, TabSheet2);
+    // Disabling the focused button would hand the focus down the chain, into a read-only field.
+    Button_chel_newgame->setFocus();
   } else {
     // The next guess is typed over the last one.
     bulls::FocusForTyping(Edit_chel_variant);
@@ -98,7 +99,7 @@ void TForm1::Button_slaboClick() {
   bulls::GameLog(Memo_chel_hod)
       .Stamped(QStringLiteral("- вы закончили игру, не угадав число. Вы угадывали ") + elapsed,
                stamp);
-  bulls::FocusAtGameEnd(Button_chel_newgame, TabSheet2);
+  Button_chel_newgame->setFocus();
 }
 
 void TForm1::Button_chel_exitClick() {

@@ -171,14 +171,16 @@ void TForm1::Button_komp_nextshagClick() {
     log.Plain(QStringLiteral("времени потрачено: ") +
               bulls::ElapsedText(engine.KompStartTime, bulls::TimeOfDayNow()));
     Button_komp_nextshag->setEnabled(false);
-    bulls::FocusAtGameEnd(Button_komp_newgame, TabSheet1);
+    // The focus a disabled "Далее" handed down the chain, to the proposal field with its text
+    // selected, goes on to "Новая игра", and the selection goes with it.
+    Button_komp_newgame->setFocus();
   } else if (left == 0) {
     Edit_komp_variant->setText(QStringLiteral("ошибка, осталось 0 вариантов"));
     log.Plain(QStringLiteral(
         "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, "
         "в следующий раз играйте с проверкой"));
     Button_komp_nextshag->setEnabled(false);
-    bulls::FocusAtGameEnd(Button_komp_newgame, TabSheet1);
+    Button_komp_newgame->setFocus();
   } else {
     log.Plain(QStringLiteral("осталось ") + bulls::CountText(left) + QStringLiteral(" вариантов"));
     engine.ChooseVariant(SelectedKompStyle());

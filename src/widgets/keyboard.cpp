@@ -45,11 +45,4 @@ void FocusForTyping(QLineEdit* field) {
   field->selectAll();
 }
 
-void FocusAtGameEnd(QWidget* next, QWidget* page) {
-  next->setFocus();
-  for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
-    if (field->isReadOnly()) field->deselect();
-  }
-}
-
 }  // namespace bulls

@@ -18,8 +18,4 @@ void ButtonsTakeReturn(QWidget* root);
 // The field takes the focus with its text selected, so that typing replaces it.
 void FocusForTyping(QLineEdit* field);
 
-// A game has ended: the focus goes to `next` (the page's "Новая игра"), and no read-only field
-// of `page` is left showing a selection.
-void FocusAtGameEnd(QWidget* next, QWidget* page);
-
 }  // namespace bulls
