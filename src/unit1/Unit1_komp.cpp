@@ -171,8 +171,8 @@ void TForm1::Button_komp_nextshagClick() {
     log.Plain(QStringLiteral("времени потрачено: ") +
               bulls::ElapsedText(engine.KompStartTime, bulls::TimeOfDayNow()));
     Button_komp_nextshag->setEnabled(false);
-    // The focus a disabled "Далее" handed down the chain, to the proposal field with its text
-    // selected, goes on to "Новая игра", and the selection goes with it.
+    // Disabling the focused "Далее" hands the focus down the chain, to the proposal field with
+    // its text selected; moved on to "Новая игра", it leaves no selection behind.
     Button_komp_newgame->setFocus();
   } else if (left == 0) {
     Edit_komp_variant->setText(QStringLiteral("ошибка, осталось 0 вариантов"));

@@ -12,8 +12,8 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
-  // A box comes from a key or a click in its window, which is active, or about to be again
-  // when an earlier box has just closed.
+  // A box answers a key or a click in its window: that window is active, or is about to be
+  // again when an earlier box has just closed. No other window is taken over.
   const QPointer<QWidget> window = parent != nullptr ? parent->window() : nullptr;
   const QWidget* active = QApplication::activeWindow();
   const bool ours = window != nullptr && (active == nullptr || active == window);
