@@ -387,6 +387,7 @@ void KeyboardPlayTest::gameEndPutsFocusOnNewGame() {
 
   QCOMPARE(NameOf(Focus()), newgame->objectName());
   QCOMPARE(SelectedReadOnlyFields(page), QStringList());
+  // The game is over: no proposal is shown, no guess taken.
   QVERIFY(komp ? !form->Edit_komp_variant->text().startsWith(u'A')
                : !form->Button_chel_nextshag->isEnabled());
   QCOMPARE(boxes->Texts(), QStringList());
@@ -570,7 +571,7 @@ void KeyboardPlayTest::splashButtonTakesReturn() {
   } windows(form.get(), &splash);
   form->hide();
   splash.show();
-  QApplication::setActiveWindow(&splash);
+  splash.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&splash));
   for (int step = 0; step < 3; ++step) splash.Timer1Timer();
   QCOMPARE(Focus(), splash.Button1);
