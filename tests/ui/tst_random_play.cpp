@@ -1,9 +1,10 @@
 // A careless user plays the whole game window for thousands of actions drawn from a seeded
-// generator: clicks on the buttons of the page on screen (disabled ones too), any text typed into
-// any field, the check box, both style selectors, the slider, page switches, now and then a test
-// run with one repeat, and leaving the window by "Выход" or its close box (a new window follows).
-// After every action the window is held to what must always hold: the error boxes, the logs, the
-// state of each page and the engine's list.
+// generator: presses on the buttons of the page on screen (clicks, disabled buttons too, or Space,
+// Return or the keypad's Enter on the focused one), any text typed into any field, Return and
+// Enter in any field, the check box, both style selectors, the slider, page switches, now and then
+// a test run with one repeat, and leaving the window by "Выход" or its close box (a new window
+// follows). After every action the window is held to what must always hold: the error boxes, the
+// focus, the logs, the state of each page and the engine's list.
 //
 // The seed is printed at the start. BULLS_RANDOM_SEED=<seed> replays a run,
 // BULLS_RANDOM_ACTIONS=<count> sets its length and BULLS_RANDOM_TRACE=1 prints every action.
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -327,6 +329,9 @@ struct Expected {
   QStringList boxes;
   std::array<bool, kLogCount> cleared{};
   bool newWindow = false;
+  // Where the action leaves the focus, when it decides that; a field's text all selected or not.
+  QPointer<QWidget> focus;
+  bool focusSelectsAll = false;
 };
 
 QtMessageHandler previousHandler = nullptr;
@@ -369,12 +374,14 @@ class RandomPlayTest : public QObject {
   void TypeCounts(Expected& e);
   void TypeSecretInMind(Expected& e);
   void KompNext(Expected& e);
+  void KompReturnInField(Expected& e);
   void KompNewGame(Expected& e);
   void KompCompute(Expected& e);
   void KompEnter(Expected& e);
   void KompSwitchVerification(Expected& e);
   void KompChooseStyle(Expected& e);
   void ChelNext(Expected& e);
+  void ChelReturnInField(Expected& e);
   void ChelNewGame(Expected& e);
   void ChelGiveUp(Expected& e);
   void TestChooseStyle(Expected& e);
@@ -385,6 +392,7 @@ class RandomPlayTest : public QObject {
   // Invariants, checked after every action; each stops at its first breach.
   void CheckAll(const std::array<QStringList, kLogCount>& before, const Expected& e);
   void CheckBoxes(const Expected& e);
+  void CheckFocus(const Expected& e);
   void CheckLogs(const std::array<QStringList, kLogCount>& before, const Expected& e);
   void CheckFrame();
   void CheckKompPage();
@@ -394,9 +402,20 @@ class RandomPlayTest : public QObject {
 
   void NewWindow();
   void TakeProposal(const std::vector<Number>& from);
+  // What "Далее" and "Рассчитать" bring once pressed, however they were pressed.
+  void KompStep(Expected& e);
+  void KompComputed(Expected& e);
+  void ChelStep(Expected& e);
+  // Now and then the user is lucky, or cheats.
+  void MaybeTypeTheSecret();
   void CheckReport(const QStringList& report);
   void Type(QLineEdit* field, const QString& text, QString* modelText, bool readOnly);
   static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  // A click mostly; on an enabled button now and then Space, Return or Enter once it has the
+  // focus. Remembers where the focus is when the button acts.
+  void Press(QAbstractButton* button);
+  // Return or Enter in the field, which takes the focus first.
+  void PressEnterIn(QLineEdit* field);
   // Check boxes and radio buttons take a click on their indicator, at the left.
   static void ClickIndicator(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
@@ -428,6 +447,9 @@ class RandomPlayTest : public QObject {
   Model model_;
   int second_ = 0;  // the clock, in seconds of the day
   QString detail_;
+  QString how_;
+  // The control that had the focus when the last pressed button acted.
+  QPointer<QWidget> pressedFrom_;
   QStringList trail_;
   QMap<QString, int> seen_;
 };
@@ -440,6 +462,7 @@ const RandomPlayTest::Action RandomPlayTest::kActions[] = {
     {"count bulls and cows", 60, kKompPage, &RandomPlayTest::TypeCounts},
     {"type the secret in mind", 30, kKompPage, &RandomPlayTest::TypeSecretInMind},
     {"Далее", 60, kKompPage, &RandomPlayTest::KompNext},
+    {"Return in a field", 30, kKompPage, &RandomPlayTest::KompReturnInField},
     {"Новая игра", 5, kKompPage, &RandomPlayTest::KompNewGame},
     {"Рассчитать сколько быков и коров", 12, kKompPage, &RandomPlayTest::KompCompute},
     {"Ввести", 12, kKompPage, &RandomPlayTest::KompEnter},
@@ -447,6 +470,7 @@ const RandomPlayTest::Action RandomPlayTest::kActions[] = {
     {"стиль игры", 8, kKompPage, &RandomPlayTest::KompChooseStyle},
     {"type into a field", 48, kChelPage, &RandomPlayTest::TypeIntoField},
     {"Далее", 48, kChelPage, &RandomPlayTest::ChelNext},
+    {"Return in a field", 24, kChelPage, &RandomPlayTest::ChelReturnInField},
     {"Новая игра", 6, kChelPage, &RandomPlayTest::ChelNewGame},
     {"Надоело", 5, kChelPage, &RandomPlayTest::ChelGiveUp},
     {"стиль игры", 12, kTestPage, &RandomPlayTest::TestChooseStyle},
@@ -500,12 +524,13 @@ void RandomPlayTest::carelessUserKeepsEveryRuleOfTheWindow() {
     for (int log = 0; log < kLogCount; ++log) before[log] = uitest::LogLines(Memo(log));
 
     detail_.clear();
+    how_.clear();
     const QString pageName = form_->game->tabText(model_.page);
     Expected e;
     (this->*action.run)(e);
-    const QString step = QStringLiteral("#%1 %2: %3 %4")
+    const QString step = QStringLiteral("#%1 %2: %3 %4%5")
                              .arg(i)
-                             .arg(pageName, QString::fromUtf8(action.name), detail_);
+                             .arg(pageName, QString::fromUtf8(action.name), detail_, how_);
     trail_ << step;
     if (trail_.size() > 20) trail_.removeFirst();
     if (trace) qInfo("%s", qPrintable(step));
@@ -620,7 +645,8 @@ void RandomPlayTest::NewWindow() {
   // The window's draws follow the run's seed, so that a run replays exactly.
   form_->engine.Random.Seed(rng_());
   form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   model_ = Model{};
 }
 
@@ -646,6 +672,40 @@ void RandomPlayTest::TakeProposal(const std::vector<Number>& from) {
   m.current = proposal;
 }
 
+void RandomPlayTest::Press(QAbstractButton* button) {
+  const int way = button->isEnabled() ? Pick(std::array<int, 4>{6, 1, 1, 1}) : 0;
+  if (way == 0) {
+    // A button that takes focus from the mouse has it when it acts.
+    pressedFrom_ =
+        (button->isEnabled() && (button->focusPolicy() & Qt::ClickFocus)) ? button : nullptr;
+    if (pressedFrom_ == nullptr) pressedFrom_ = QApplication::focusWidget();
+    Click(button);
+    return;
+  }
+  const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+  const char* const names[] = {" by Space", " by Return", " by keypad Enter"};
+  how_ = QString::fromLatin1(names[way - 1]);
+  button->setFocus(Qt::TabFocusReason);
+  QCOMPARE(QApplication::focusWidget(), button);
+  pressedFrom_ = button;
+  QTest::keyClick(button, keys[way - 1],
+                  way == 3 ? Qt::KeypadModifier : Qt::KeyboardModifiers(Qt::NoModifier));
+}
+
+void RandomPlayTest::PressEnterIn(QLineEdit* field) {
+  const bool keypad = Uniform(2) == 0;
+  how_ = QStringLiteral(" in ") + field->objectName() +
+         (keypad ? QStringLiteral(" by keypad Enter") : QStringLiteral(" by Return"));
+  field->setFocus(Qt::TabFocusReason);
+  QCOMPARE(QApplication::focusWidget(), field);
+  pressedFrom_ = field;
+  if (keypad) {
+    QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+  } else {
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+}
+
 // ---- Actions on any page
 
 void RandomPlayTest::SwitchPage(Expected&) {
@@ -665,7 +725,7 @@ void RandomPlayTest::LeaveWindow(Expected& e) {
     form_->close();
   } else {
     detail_ = QStringLiteral("by \"Выход\"");
-    Click(exits[model_.page]);
+    Press(exits[model_.page]);
   }
   QVERIFY2(!form_->isVisible(), "the window stayed open");
   NewWindow();
@@ -734,9 +794,36 @@ void RandomPlayTest::TypeSecretInMind(Expected&) {
 }
 
 void RandomPlayTest::KompNext(Expected& e) {
+  Press(form_->Button_komp_nextshag);
+  KompStep(e);
+}
+
+// Return in an answer field gives the answer, in the secret field computes the counts; in the
+// other fields it does nothing.
+void RandomPlayTest::KompReturnInField(Expected& e) {
   KompModel& m = model_.komp;
-  Click(form_->Button_komp_nextshag);
+  QList<QLineEdit*> fields{form_->Edit_komp_game_b, form_->Edit_komp_game_k,
+                           form_->Edit_komp_variant};
+  // The panel's fields cannot take the focus while verification is off.
+  if (m.verification) {
+    fields << form_->Edit_komp_prov_chislo << form_->Edit_komp_prov_b << form_->Edit_komp_prov_k;
+  }
+  QLineEdit* field = fields[Uniform(int(fields.size()))];
+  PressEnterIn(field);
+  if (field == form_->Edit_komp_game_b || field == form_->Edit_komp_game_k) {
+    KompStep(e);
+  } else if (field == form_->Edit_komp_prov_chislo) {
+    KompComputed(e);
+  } else {
+    e.focus = field;
+  }
+}
+
+void RandomPlayTest::KompStep(Expected& e) {
+  KompModel& m = model_.komp;
   if (m.state != Komp::Running) return;
+  // A refusal leaves the focus where it was.
+  e.focus = pressedFrom_;
 
   const int b = rules::Read(m.bulls, 9);
   const int k = rules::Read(m.cows, 9);
@@ -774,23 +861,28 @@ void RandomPlayTest::KompNext(Expected& e) {
     ++seen_[m.everyAnswerChecked
                 ? QStringLiteral("(computer found the number, every answer checked)")
                 : QStringLiteral("(computer found the number)")];
+    e.focus = form_->Button_komp_newgame;
   } else if (m.candidates.empty()) {
     m.state = Komp::Error;
     m.proposal = QStringLiteral("ошибка, осталось 0 вариантов");
     m.log << kKompLost;
     ++seen_[QStringLiteral("(computer left with no candidate)")];
+    e.focus = form_->Button_komp_newgame;
   } else {
     m.log << QStringLiteral("осталось %1 вариантов").arg(m.candidates.size());
     TakeProposal(m.candidates);
     m.enterEnabled = false;
     m.proposal = ProposalText(m.current);
     m.log << QStringLiteral("может это ") + rules::Format(m.current) + u'?';
+    e.focus = form_->Edit_komp_game_b;
+    e.focusSelectsAll = true;
   }
 }
 
 void RandomPlayTest::KompNewGame(Expected& e) {
   KompModel& m = model_.komp;
-  Click(form_->Button_komp_newgame);
+  Press(form_->Button_komp_newgame);
+  e.focus = form_->Edit_komp_game_b;
   m.bulls.clear();
   m.cows.clear();
   m.moves = 0;
@@ -813,9 +905,14 @@ void RandomPlayTest::KompNewGame(Expected& e) {
 }
 
 void RandomPlayTest::KompCompute(Expected& e) {
+  Press(form_->Button_komp_prov_start);
+  KompComputed(e);
+}
+
+void RandomPlayTest::KompComputed(Expected& e) {
   KompModel& m = model_.komp;
-  Click(form_->Button_komp_prov_start);
   if (!m.computeEnabled) return;
+  e.focus = pressedFrom_;
   detail_ = QStringLiteral("secret \"%1\"").arg(m.secret);
   const Number secret = rules::Read(m.secret, 0);
   if (!rules::Valid(secret)) {
@@ -830,7 +927,7 @@ void RandomPlayTest::KompCompute(Expected& e) {
 
 void RandomPlayTest::KompEnter(Expected&) {
   KompModel& m = model_.komp;
-  Click(form_->Button_komp_prov_vvesti);
+  Press(form_->Button_komp_prov_vvesti);
   if (!m.enterEnabled) return;
   m.cows = m.computedCows;
   m.bulls = m.computedBulls;
@@ -861,14 +958,37 @@ void RandomPlayTest::KompChooseStyle(Expected&) {
 
 // ---- The human-guesses page
 
-void RandomPlayTest::ChelNext(Expected& e) {
+void RandomPlayTest::MaybeTypeTheSecret() {
   ChelModel& m = model_.chel;
-  // Now and then the user is lucky, or cheats.
   if (m.state == Chel::Running && Uniform(12) == 0) {
     Type(form_->Edit_chel_variant, rules::Format(m.secret), &m.guess, false);
   }
-  Click(form_->Button_chel_nextshag);
+}
+
+void RandomPlayTest::ChelNext(Expected& e) {
+  MaybeTypeTheSecret();
+  Press(form_->Button_chel_nextshag);
+  ChelStep(e);
+}
+
+// Return in the guess field makes the guess; the other fields are read-only and take none.
+void RandomPlayTest::ChelReturnInField(Expected& e) {
+  QLineEdit* const fields[] = {form_->Edit_chel_variant, form_->Edit_chel_b, form_->Edit_chel_k,
+                               form_->Edit_chel_slabo};
+  QLineEdit* field = fields[Pick(std::array<int, 4>{6, 1, 1, 1})];
+  if (field == form_->Edit_chel_variant) MaybeTypeTheSecret();
+  PressEnterIn(field);
+  if (field == form_->Edit_chel_variant) {
+    ChelStep(e);
+  } else {
+    e.focus = field;
+  }
+}
+
+void RandomPlayTest::ChelStep(Expected& e) {
+  ChelModel& m = model_.chel;
   if (m.state != Chel::Running) return;
+  e.focus = pressedFrom_;
   detail_ = QStringLiteral("\"%1\" against %2").arg(m.guess, rules::Format(m.secret));
   const Number guess = rules::Read(m.guess, 0);
   if (!rules::Valid(guess)) {
@@ -887,12 +1007,17 @@ void RandomPlayTest::ChelNext(Expected& e) {
           << QStringLiteral("вы угадали за %1 ходов, вам потребовалось ").arg(m.moves) +
                  Elapsed(m.startSecond) + QStringLiteral(" времени");
     ++seen_[QStringLiteral("(user found the number)")];
+    e.focus = form_->Button_chel_newgame;
+  } else {
+    e.focus = form_->Edit_chel_variant;
+    e.focusSelectsAll = true;
   }
 }
 
 void RandomPlayTest::ChelNewGame(Expected& e) {
   ChelModel& m = model_.chel;
-  Click(form_->Button_chel_newgame);
+  Press(form_->Button_chel_newgame);
+  e.focus = form_->Edit_chel_variant;
   m.moves = 0;
   m.secret = form_->ChelSecret;
   QVERIFY2(rules::Contains(all_, m.secret), qPrintable(rules::Format(m.secret)));
@@ -905,10 +1030,11 @@ void RandomPlayTest::ChelNewGame(Expected& e) {
   m.cows.clear();
 }
 
-void RandomPlayTest::ChelGiveUp(Expected&) {
+void RandomPlayTest::ChelGiveUp(Expected& e) {
   ChelModel& m = model_.chel;
-  Click(form_->Button_slabo);
+  Press(form_->Button_slabo);
   if (m.state != Chel::Running && m.state != Chel::GivenUp) return;
+  e.focus = form_->Button_chel_newgame;
   m.state = Chel::GivenUp;
   m.log << Now() + QStringLiteral("- вы закончили игру, не угадав число. Вы угадывали ") +
                Elapsed(m.startSecond);
@@ -932,7 +1058,7 @@ void RandomPlayTest::TestMoveSlider(Expected&) {
 }
 
 void RandomPlayTest::TestClear(Expected& e) {
-  Click(form_->Button1);
+  Press(form_->Button1);
   e.cleared[kTestLog] = true;
   model_.test.log = QStringList{kTestGreeting};
 }
@@ -943,7 +1069,7 @@ void RandomPlayTest::TestRun(Expected&) {
   QTest::keyClick(form_->TrackBar_test, Qt::Key_Home);
   QCOMPARE(form_->TrackBar_test->value(), 1);
   detail_ = kStyleNames[t.style];
-  Click(form_->Button_Test);
+  Press(form_->Button_Test);
 
   const QStringList lines = uitest::LogLines(form_->Memo_Test);
   QVERIFY2(lines.size() >= t.log.size(), "the test log lost lines");
@@ -1003,10 +1129,10 @@ void RandomPlayTest::CheckReport(const QStringList& report) {
 
 void RandomPlayTest::CheckAll(const std::array<QStringList, kLogCount>& before, const Expected& e) {
   using Check = std::function<void()>;
-  const Check checks[] = {[&] { CheckBoxes(e); },   [&] { CheckLogs(before, e); },
-                          [&] { CheckFrame(); },    [&] { CheckKompPage(); },
-                          [&] { CheckChelPage(); }, [&] { CheckTestPage(); },
-                          [&] { CheckEngine(); }};
+  const Check checks[] = {[&] { CheckBoxes(e); },        [&] { CheckFocus(e); },
+                          [&] { CheckLogs(before, e); }, [&] { CheckFrame(); },
+                          [&] { CheckKompPage(); },      [&] { CheckChelPage(); },
+                          [&] { CheckTestPage(); },      [&] { CheckEngine(); }};
   for (const Check& check : checks) {
     if (QTest::currentTestFailed()) return;
     check();
@@ -1024,6 +1150,29 @@ void RandomPlayTest::CheckBoxes(const Expected& e) {
   QCOMPARE(boxes_->Texts(), e.boxes);
   for (const QString& text : e.boxes) ++seen_[QStringLiteral("(box) ") + text.left(24)];
   boxes_->Reset();
+}
+
+// The window is active again once a box has closed, the focus is where the action leaves it, and
+// no field but the focused one shows a selection.
+void RandomPlayTest::CheckFocus(const Expected& e) {
+  QTRY_VERIFY(form_->isActiveWindow());
+  QWidget* focus = QApplication::focusWidget();
+  if (!e.focus.isNull()) {
+    QVERIFY2(focus == e.focus, qPrintable(QStringLiteral("focus on %1, not on %2")
+                                              .arg(focus ? focus->objectName() : "(nothing)",
+                                                   e.focus->objectName())));
+    if (e.focusSelectsAll) {
+      auto* field = qobject_cast<QLineEdit*>(focus);
+      QVERIFY(field != nullptr);
+      QCOMPARE(field->selectedText(), field->text());
+    }
+  }
+  for (QLineEdit* field : form_->findChildren<QLineEdit*>()) {
+    if (field != focus) {
+      QVERIFY2(!field->hasSelectedText(),
+               qPrintable(field->objectName() + QStringLiteral(" shows a selection")));
+    }
+  }
 }
 
 // A log only grows at its end or is cleared all at once; each line it gets has one of the

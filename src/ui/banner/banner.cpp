@@ -11,6 +11,7 @@
 #include "ui_banner.h"
 #include "widgets/centring.h"
 #include "widgets/fonts.h"
+#include "widgets/keyboard.h"
 #include "widgets/labelsize.h"
 #include "widgets/linklabel.h"
 
@@ -80,6 +81,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   connect(Label2, &LinkLabel::MouseMoved, this, &TForm2::Label2MouseMove);
   connect(Label2, &LinkLabel::MouseLeft, this, &TForm2::Label2MouseLeave);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  bulls::ButtonsTakeReturn(this);
 
   FormCreate();
 }

@@ -11,6 +11,7 @@
 #include "ui_Unit1.h"
 #include "widgets/centring.h"
 #include "widgets/fonts.h"
+#include "widgets/keyboard.h"
 #include "widgets/labelsize.h"
 #include "widgets/linklabel.h"
 
@@ -70,6 +71,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   SetupKompPage();
   SetupChelPage();
   SetupTestbenchPage();
+  bulls::ButtonsTakeReturn(this);
 
   bulls::AutoSizeLabels(this);
   bulls::CentreOnScreen(this);

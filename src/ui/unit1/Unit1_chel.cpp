@@ -10,6 +10,7 @@
 #include "ui_chel_page.h"
 #include "widgets/errorbox.h"
 #include "widgets/gamelog.h"
+#include "widgets/keyboard.h"
 
 void TForm1::SetupChelPage() {
   Ui::ChelPage ui;
@@ -37,6 +38,7 @@ void TForm1::SetupChelPage() {
   connect(Button_chel_nextshag, &QPushButton::clicked, this, &TForm1::Button_chel_nextshagClick);
   connect(Button_slabo, &QPushButton::clicked, this, &TForm1::Button_slaboClick);
   connect(Button_chel_exit, &QPushButton::clicked, this, &TForm1::Button_chel_exitClick);
+  bulls::ClickOnReturn(Edit_chel_variant, Button_chel_nextshag);
 }
 
 void TForm1::Button_chel_newgameClick() {
@@ -53,6 +55,7 @@ void TForm1::Button_chel_newgameClick() {
   Edit_chel_variant->clear();
   Edit_chel_b->clear();
   Edit_chel_k->clear();
+  bulls::FocusForTyping(Edit_chel_variant);
 }
 
 void TForm1::Button_chel_nextshagClick() {
@@ -79,6 +82,11 @@ void TForm1::Button_chel_nextshagClick() {
               bulls::ElapsedText(ChelStartTime, bulls::TimeOfDayNow()) +
               QStringLiteral(" времени"));
     Button_slabo->setEnabled(false);
+    // Disabling the focused button would hand the focus down the chain, into a read-only field.
+    Button_chel_newgame->setFocus();
+  } else {
+    // The next guess is typed over the last one.
+    bulls::FocusForTyping(Edit_chel_variant);
   }
 }
 
@@ -91,6 +99,7 @@ void TForm1::Button_slaboClick() {
   bulls::GameLog(Memo_chel_hod)
       .Stamped(QStringLiteral("- вы закончили игру, не угадав число. Вы угадывали ") + elapsed,
                stamp);
+  Button_chel_newgame->setFocus();
 }
 
 void TForm1::Button_chel_exitClick() {

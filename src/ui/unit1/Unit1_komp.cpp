@@ -12,6 +12,7 @@
 #include "ui_komp_page.h"
 #include "widgets/errorbox.h"
 #include "widgets/gamelog.h"
+#include "widgets/keyboard.h"
 #include "widgets/radiogroup.h"
 
 namespace {
@@ -71,6 +72,10 @@ void TForm1::SetupKompPage() {
           &TForm1::Button_komp_prov_startClick);
   connect(Button_komp_prov_vvesti, &QPushButton::clicked, this,
           &TForm1::Button_komp_prov_vvestiClick);
+  // An answer is given from either count field, the secret scored from its own field.
+  bulls::ClickOnReturn(Edit_komp_game_b, Button_komp_nextshag);
+  bulls::ClickOnReturn(Edit_komp_game_k, Button_komp_nextshag);
+  bulls::ClickOnReturn(Edit_komp_prov_chislo, Button_komp_prov_start);
 }
 
 bulls::Style TForm1::SelectedKompStyle() const {
@@ -98,6 +103,7 @@ void TForm1::Button_komp_newgameClick() {
   log.Plain(QStringLiteral("всего ") + bulls::CountText(engine.Variants[0]) +
             QStringLiteral(" вариантов"));
   log.Plain(MaybeThisLine(engine.CurrentVariant));
+  bulls::FocusForTyping(Edit_komp_game_b);
 }
 
 bool TForm1::CheckKompAnswer() {
@@ -165,18 +171,24 @@ void TForm1::Button_komp_nextshagClick() {
     log.Plain(QStringLiteral("времени потрачено: ") +
               bulls::ElapsedText(engine.KompStartTime, bulls::TimeOfDayNow()));
     Button_komp_nextshag->setEnabled(false);
+    // Disabling the focused "Далее" hands the focus down the chain, to the proposal field with
+    // its text selected; moved on to "Новая игра", it leaves no selection behind.
+    Button_komp_newgame->setFocus();
   } else if (left == 0) {
     Edit_komp_variant->setText(QStringLiteral("ошибка, осталось 0 вариантов"));
     log.Plain(QStringLiteral(
         "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, "
         "в следующий раз играйте с проверкой"));
     Button_komp_nextshag->setEnabled(false);
+    Button_komp_newgame->setFocus();
   } else {
     log.Plain(QStringLiteral("осталось ") + bulls::CountText(left) + QStringLiteral(" вариантов"));
     engine.ChooseVariant(SelectedKompStyle());
     Button_komp_prov_vvesti->setEnabled(false);
     Edit_komp_variant->setText(ProposalText(engine.CurrentVariant));
     log.Plain(MaybeThisLine(engine.CurrentVariant));
+    // The next answer is typed over the last one.
+    bulls::FocusForTyping(Edit_komp_game_b);
   }
 }
 

@@ -1,0 +1,675 @@
+// Both game pages played to the end without the mouse: keys go where the focus is, as a user's
+// keys do. Return and the keypad's Enter give an answer from its field and press the focused
+// button; the focus waits where the next key is wanted, comes back after an error box, and rests
+// on "Новая игра" when a game is over, with no read-only field left showing a selection.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "support/uitest.h"
+#include "ui/banner/banner.h"
+#include "ui/unit1/Unit1.h"
+#include "widgets/radiogroup.h"
+
+using uitest::Find;
+
+namespace {
+
+const QString kCountsBox = QStringLiteral("вы не корректно ввели количество быков и коров");
+const QString kSecretBox = QStringLiteral(
+    "вы не корректно ввели загаданное число,\n\rвведите правильно, или отключите проверку");
+const QString kMiscountBox =
+    QStringLiteral("вы не правильно посчитали быков и коров, пересчитайте.");
+const QString kComputeBox = QStringLiteral("загаданное число не корректно, введите его заново");
+const QString kGuessBox = QStringLiteral("вы ввели не корректное число, введите его заново");
+
+QString Proposal(const char* number) {
+  return QStringLiteral("A может вы загадали число ") + QString::fromLatin1(number) + u'?';
+}
+
+// A key as the user presses it: Return on the main block or Enter on the keypad.
+struct EnterKey {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+void AddEnterKeyColumns() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+}
+
+EnterKey FetchEnterKey() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  return {static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers)};
+}
+
+// What a page shows, to see that a key did nothing.
+QStringList Snapshot(QWidget* root) {
+  QStringList shown;
+  for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
+    shown << edit->objectName() + u'=' + edit->text();
+  }
+  for (QPlainTextEdit* memo : root->findChildren<QPlainTextEdit*>()) {
+    shown << memo->objectName() + u'=' + memo->toPlainText();
+  }
+  for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+    shown << button->objectName() + (button->isEnabled() ? u'+' : u'-');
+  }
+  return shown;
+}
+
+// The read-only fields of `page` that show selected text.
+QStringList SelectedReadOnlyFields(QWidget* page) {
+  QStringList selected;
+  for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+    if (edit->isReadOnly() && edit->hasSelectedText()) {
+      selected << edit->objectName() + QStringLiteral(": ") + edit->selectedText();
+    }
+  }
+  return selected;
+}
+
+QString NameOf(const QWidget* widget) {
+  return widget == nullptr ? QStringLiteral("(nothing)") : widget->objectName();
+}
+
+}  // namespace
+
+class KeyboardPlayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void computerGameByKeysAlone_data();
+  void computerGameByKeysAlone();
+  void humanGamesByKeysAlone_data();
+  void humanGamesByKeysAlone();
+  void gameEndPutsFocusOnNewGame_data();
+  void gameEndPutsFocusOnNewGame();
+  void enterDoesNothingWhileItsButtonIsDisabled_data();
+  void enterDoesNothingWhileItsButtonIsDisabled();
+  void focusedButtonTakesReturnAndEnterAsSpace_data();
+  void focusedButtonTakesReturnAndEnterAsSpace();
+  void heldKeyPressesOnce_data();
+  void heldKeyPressesOnce();
+  void splashButtonTakesReturn_data();
+  void splashButtonTakesReturn();
+  void focusComesBackAfterErrorBox_data();
+  void focusComesBackAfterErrorBox();
+
+ private:
+  // Keys go to the focused control, as the user's keys do.
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  static void Press(const EnterKey& enter) { Key(enter.key, enter.modifiers); }
+  static void Type(const QString& text);
+  // Tab until the control of that name has the focus; false when it is never reached.
+  static bool TabTo(const QString& name);
+  void DrawNext(bulls::Number secret);
+  static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  static void ClickIndicator(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  }
+  static void TypeInto(QLineEdit* field, const QString& text) {
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    Type(text);
+  }
+
+  std::unique_ptr<uitest::FixedClock> clock;
+  std::unique_ptr<uitest::BoxCatcher> boxes;
+  std::unique_ptr<TForm1> form;
+};
+
+void KeyboardPlayTest::init() {
+  // Time texts as HH:mm:ss.
+  QLocale::setDefault(QLocale::c());
+  clock = std::make_unique<uitest::FixedClock>(14, 5, 9);
+  boxes = std::make_unique<uitest::BoxCatcher>();
+  form = std::make_unique<TForm1>();
+  form->show();
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void KeyboardPlayTest::cleanup() {
+  form.reset();
+  boxes.reset();
+  clock.reset();
+}
+
+void KeyboardPlayTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = Focus();
+  QVERIFY2(target != nullptr, "nothing has the focus");
+  QTest::keyClick(target, key, modifiers);
+}
+
+void KeyboardPlayTest::Type(const QString& text) {
+  for (const QChar c : text) {
+    QWidget* target = Focus();
+    QVERIFY2(target != nullptr, "nothing has the focus");
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(target, c.toLatin1());
+    } else {
+      // keyClick takes Latin-1 only; other letters come as text on an unnamed key.
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
+bool KeyboardPlayTest::TabTo(const QString& name) {
+  for (int i = 0; i < 40; ++i) {
+    if (NameOf(Focus()) == name) return true;
+    if (Focus() == nullptr) return false;
+    QTest::keyClick(Focus(), Qt::Key_Tab);
+  }
+  return false;
+}
+
+void KeyboardPlayTest::DrawNext(bulls::Number secret) {
+  std::int32_t index = -1;
+  for (std::int32_t i = 1; i <= bulls::kVariantCount; ++i) {
+    if (form->engine.AllVariants[i] == secret) index = i - 1;
+  }
+  QVERIFY(index >= 0);
+  // The secret's own index for a draw from every number, the first candidate for the others.
+  form->engine.Random.SetDrawSource([index](std::int32_t m) { return index < m ? index : 0; });
+}
+
+void KeyboardPlayTest::computerGameByKeysAlone_data() {
+  AddEnterKeyColumns();
+  QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// The page's own short game, secret 0132 with verification on, in the style "по порядку":
+// the same lines as with the mouse, the counts once computed and entered by the panel.
+void KeyboardPlayTest::computerGameByKeysAlone() {
+  const EnterKey enter = FetchEnterKey();
+
+  // The style by the arrow keys, from "наугад" up to "по порядку".
+  QVERIFY(TabTo(QStringLiteral("RadioGroup_stil_item1")));
+  Key(Qt::Key_Up);
+  QCOMPARE(form->RadioGroup_stil->ItemIndex(), 0);
+
+  QVERIFY(TabTo(QStringLiteral("Button_komp_newgame")));
+  Press(enter);
+  const QStringList start{QStringLiteral("14:05:09- Игра начата"),
+                          QStringLiteral("всего 5040 вариантов"),
+                          QStringLiteral("может это 0123?")};
+  QCOMPARE(uitest::LogLines(form->Memo_komp_hod), start);
+  QCOMPARE(form->Edit_komp_variant->text(), Proposal("0123"));
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_b"));
+
+  // Back to the secret field: "Ввести" is still disabled and passed over.
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_prov_chislo"));
+  Type(QStringLiteral("0132"));
+  Press(enter);
+  QCOMPARE(form->Edit_komp_prov_b->text(), QStringLiteral("2"));
+  QCOMPARE(form->Edit_komp_prov_k->text(), QStringLiteral("2"));
+  QVERIFY(form->Button_komp_prov_vvesti->isEnabled());
+  Key(Qt::Key_Tab);
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Button_komp_prov_vvesti"));
+  Press(enter);
+  QCOMPARE(form->Edit_komp_game_b->text(), QStringLiteral("2"));
+  QCOMPARE(form->Edit_komp_game_k->text(), QStringLiteral("2"));
+
+  Key(Qt::Key_Tab);
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_b"));
+  clock->Set(14, 5, 20);
+  Press(enter);
+  QStringList lines = start;
+  lines << QStringLiteral("14:05:20- быков: 2, коров: 2.") << QStringLiteral("осталось 6 вариантов")
+        << QStringLiteral("может это 0132?");
+  QCOMPARE(uitest::LogLines(form->Memo_komp_hod), lines);
+  QCOMPARE(form->Edit_komp_variant->text(), Proposal("0132"));
+  QVERIFY(form->Edit_komp_prov_chislo->isReadOnly());
+  QVERIFY(!form->Button_komp_prov_vvesti->isEnabled());
+  // Back in the bulls field with the last answer selected: typing replaces it.
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_b"));
+  QCOMPARE(form->Edit_komp_game_b->selectedText(), QStringLiteral("2"));
+  Type(QStringLiteral("4"));
+  Key(Qt::Key_Tab);
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_k"));
+  Type(QStringLiteral("0"));
+  QCOMPARE(form->Edit_komp_game_b->text(), QStringLiteral("4"));
+  QCOMPARE(form->Edit_komp_game_k->text(), QStringLiteral("0"));
+
+  // The answer from the cows field this time.
+  clock->Set(14, 5, 31);
+  Press(enter);
+  lines << QStringLiteral("14:05:31- быков: 4, коров: 0.")
+        << QStringLiteral("Число угадано!!!, это 0132") << QStringLiteral("угадано за 2 ходов")
+        << QStringLiteral("времени потрачено: 00:00:22");
+  QCOMPARE(uitest::LogLines(form->Memo_komp_hod), lines);
+  QCOMPARE(form->Edit_komp_variant->text(), QStringLiteral("Число угадано! Это 0132"));
+  QVERIFY(!form->Button_komp_nextshag->isEnabled());
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Button_komp_newgame"));
+  QCOMPARE(SelectedReadOnlyFields(form->TabSheet1), QStringList());
+  QCOMPARE(boxes->Texts(), QStringList());
+
+  // And the next game starts from where the focus rests.
+  Press(enter);
+  QCOMPARE(uitest::LogLines(form->Memo_komp_hod).size(), 3);
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_b"));
+}
+
+void KeyboardPlayTest::humanGamesByKeysAlone_data() {
+  AddEnterKeyColumns();
+  QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// The page's own short game with the secret 8301, a refused guess on the way, then a second game
+// given up.
+void KeyboardPlayTest::humanGamesByKeysAlone() {
+  const EnterKey enter = FetchEnterKey();
+
+  QVERIFY(TabTo(QStringLiteral("Edit_komp_game_b")));
+  Key(Qt::Key_Tab, Qt::ControlModifier);
+  QCOMPARE(form->game->currentWidget(), form->TabSheet2);
+  DrawNext(8301);
+  clock->Set(14, 5, 0);
+  QVERIFY(TabTo(QStringLiteral("Button_chel_newgame")));
+  Press(enter);
+  QStringList lines{QStringLiteral("14:05:00- игра начата, введите предполагаемое число")};
+  QCOMPARE(uitest::LogLines(form->Memo_chel_hod), lines);
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_chel_variant"));
+
+  clock->Set(14, 5, 20);
+  Type(QStringLiteral("1208"));
+  Press(enter);
+  QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("1"));
+  QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("2"));
+  lines << QStringLiteral("14:05:20- вы ввели 1208") << QStringLiteral("быков: 1, коров: 2");
+  QCOMPARE(uitest::LogLines(form->Memo_chel_hod), lines);
+  // The guess stays, selected, so that the next one is typed over it.
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_chel_variant"));
+  QCOMPARE(form->Edit_chel_variant->selectedText(), QStringLiteral("1208"));
+
+  Type(QStringLiteral("11"));
+  Press(enter);
+  QCOMPARE(boxes->Texts(), QStringList{kGuessBox});
+  QCOMPARE(uitest::LogLines(form->Memo_chel_hod), lines);
+  QTRY_COMPARE(NameOf(Focus()), QStringLiteral("Edit_chel_variant"));
+  QCOMPARE(form->Edit_chel_variant->text(), QStringLiteral("11"));
+
+  Key(Qt::Key_Backspace);
+  Key(Qt::Key_Backspace);
+  Type(QStringLiteral("8301"));
+  clock->Set(14, 6, 1);
+  Press(enter);
+  lines << QStringLiteral("14:06:01- вы ввели 8301") << QStringLiteral("быков: 4, коров: 0")
+        << QStringLiteral("Да! Вы угадали!!! Это 8301")
+        << QStringLiteral("вы угадали за 2 ходов, вам потребовалось 00:01:01 времени");
+  QCOMPARE(uitest::LogLines(form->Memo_chel_hod), lines);
+  QVERIFY(!form->Button_chel_nextshag->isEnabled());
+  QVERIFY(!form->Button_slabo->isEnabled());
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Button_chel_newgame"));
+  QCOMPARE(SelectedReadOnlyFields(form->TabSheet2), QStringList());
+
+  // A second game, given up by "Надоело" reached by Tab.
+  DrawNext(123);
+  clock->Set(14, 7, 0);
+  Press(enter);
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_chel_variant"));
+  QCOMPARE(form->Edit_chel_variant->text(), QString());
+  QVERIFY(TabTo(QStringLiteral("Button_slabo")));
+  clock->Set(14, 7, 30);
+  Press(enter);
+  QCOMPARE(form->Edit_chel_slabo->text(), QStringLiteral("0123"));
+  QCOMPARE(uitest::LogLines(form->Memo_chel_hod),
+           QStringList({QStringLiteral("14:07:00- игра начата, введите предполагаемое число"),
+                        QStringLiteral("14:07:30- вы закончили игру, не угадав число. Вы "
+                                       "угадывали 00:00:30")}));
+  QVERIFY(!form->Button_chel_nextshag->isEnabled());
+  QCOMPARE(NameOf(Focus()), QStringLiteral("Button_chel_newgame"));
+  QCOMPARE(SelectedReadOnlyFields(form->TabSheet2), QStringList());
+  QCOMPARE(boxes->Texts(), QStringList{kGuessBox});
+}
+
+void KeyboardPlayTest::gameEndPutsFocusOnNewGame_data() {
+  QTest::addColumn<QString>("ending");
+  QTest::addColumn<bool>("byMouse");
+  for (const char* ending : {"computer finds the number", "computer has no candidate left",
+                             "human guesses the number", "human gives up"}) {
+    QTest::newRow(qPrintable(QString::fromLatin1(ending) + QStringLiteral(", by the mouse")))
+        << QString::fromLatin1(ending) << true;
+    QTest::newRow(qPrintable(QString::fromLatin1(ending) + QStringLiteral(", by Return")))
+        << QString::fromLatin1(ending) << false;
+  }
+}
+
+// The mouse leaves the focus on the button pressed last, which the end of a game disables; the
+// focus must not fall to the next control in the chain (the read-only proposal field, its text
+// selected by the Tab-like move).
+void KeyboardPlayTest::gameEndPutsFocusOnNewGame() {
+  QFETCH(QString, ending);
+  QFETCH(bool, byMouse);
+
+  const bool komp = ending.startsWith(QLatin1String("computer"));
+  QWidget* page = komp ? form->TabSheet1 : form->TabSheet2;
+  QPushButton* newgame = komp ? form->Button_komp_newgame : form->Button_chel_newgame;
+  QPushButton* last = komp ? form->Button_komp_nextshag : form->Button_chel_nextshag;
+  form->game->setCurrentWidget(page);
+  DrawNext(8301);
+  Click(newgame);
+  if (komp) {
+    ClickIndicator(form->CheckBox_proverka);  // any answer is taken
+    const bool found = ending.contains(QLatin1String("finds"));
+    TypeInto(form->Edit_komp_game_b, found ? QStringLiteral("4") : QStringLiteral("3"));
+    TypeInto(form->Edit_komp_game_k, found ? QStringLiteral("0") : QStringLiteral("1"));
+  } else if (ending.contains(QLatin1String("guesses"))) {
+    TypeInto(form->Edit_chel_variant, QStringLiteral("8301"));
+  } else {
+    last = form->Button_slabo;
+  }
+  if (byMouse) {
+    Click(last);
+  } else {
+    last->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(last, Qt::Key_Return);
+  }
+
+  QCOMPARE(NameOf(Focus()), newgame->objectName());
+  QCOMPARE(SelectedReadOnlyFields(page), QStringList());
+  // The game is over: no proposal is shown, no guess taken.
+  QVERIFY(komp ? !form->Edit_komp_variant->text().startsWith(u'A')
+               : !form->Button_chel_nextshag->isEnabled());
+  QCOMPARE(boxes->Texts(), QStringList());
+}
+
+void KeyboardPlayTest::enterDoesNothingWhileItsButtonIsDisabled_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<bool>("afterAGame");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("bulls before the first game") << "Edit_komp_game_b" << false << "4";
+  QTest::newRow("cows before the first game") << "Edit_komp_game_k" << false << "0";
+  QTest::newRow("secret before the first game") << "Edit_komp_prov_chislo" << false << "0132";
+  QTest::newRow("guess before the first game") << "Edit_chel_variant" << false << "1234";
+  QTest::newRow("cows after a game won") << "Edit_komp_game_k" << true << "0";
+  QTest::newRow("guess after a game won") << "Edit_chel_variant" << true << "1234";
+}
+
+// The key does what the button does, and a disabled button does nothing: no box, no line, no
+// changed field.
+void KeyboardPlayTest::enterDoesNothingWhileItsButtonIsDisabled() {
+  QFETCH(QString, field);
+  QFETCH(bool, afterAGame);
+  QFETCH(QString, text);
+
+  const bool komp = field.startsWith(QLatin1String("Edit_komp"));
+  form->game->setCurrentWidget(komp ? form->TabSheet1 : form->TabSheet2);
+  if (afterAGame) {
+    DrawNext(1234);
+    if (komp) {
+      Click(form->Button_komp_newgame);
+      ClickIndicator(form->CheckBox_proverka);
+      TypeInto(form->Edit_komp_game_b, QStringLiteral("4"));
+      TypeInto(form->Edit_komp_game_k, QStringLiteral("0"));
+      Click(form->Button_komp_nextshag);
+      QVERIFY(!form->Button_komp_nextshag->isEnabled());
+    } else {
+      Click(form->Button_chel_newgame);
+      TypeInto(form->Edit_chel_variant, QStringLiteral("1234"));
+      Click(form->Button_chel_nextshag);
+      QVERIFY(!form->Button_chel_nextshag->isEnabled());
+    }
+  }
+  auto* edit = Find<QLineEdit>(form.get(), qPrintable(field));
+  QVERIFY(edit != nullptr);
+  TypeInto(edit, text);
+  QCOMPARE(edit->text(), text);
+  const QStringList before = Snapshot(form.get());
+  const int moves = komp ? form->engine.KompMoves : form->ChelMoves;
+
+  for (const EnterKey enter :
+       {EnterKey{Qt::Key_Return, Qt::NoModifier}, EnterKey{Qt::Key_Enter, Qt::KeypadModifier}}) {
+    Press(enter);
+  }
+  QCOMPARE(boxes->Texts(), QStringList());
+  QCOMPARE(Snapshot(form.get()), before);
+  QCOMPARE(komp ? form->engine.KompMoves : form->ChelMoves, moves);
+  QCOMPARE(NameOf(Focus()), field);
+}
+
+void KeyboardPlayTest::focusedButtonTakesReturnAndEnterAsSpace_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+
+  // Every push button of the window, each with every game running so that all are enabled.
+  const TForm1 window;
+  for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+    const QString name = button->objectName();
+    QTest::newRow(qPrintable(name + QStringLiteral(", Space")))
+        << name << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow(qPrintable(name + QStringLiteral(", Return")))
+        << name << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow(qPrintable(name + QStringLiteral(", keypad Enter")))
+        << name << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+  }
+}
+
+void KeyboardPlayTest::focusedButtonTakesReturnAndEnterAsSpace() {
+  QFETCH(QString, button);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+
+  Click(form->Button_komp_newgame);
+  TypeInto(form->Edit_komp_prov_chislo, QStringLiteral("0132"));
+  Click(form->Button_komp_prov_start);
+  Click(form->Button_chel_newgame);
+  // One repeat keeps "Тест" short.
+  QTest::keyClick(form->TrackBar_test, Qt::Key_Home);
+
+  auto* target = Find<QPushButton>(form.get(), qPrintable(button));
+  QVERIFY(target != nullptr);
+  QVERIFY(target->isEnabled());
+  for (QWidget* w = target; w != nullptr; w = w->parentWidget()) {
+    if (w->parentWidget() != nullptr && w->parentWidget()->parentWidget() == form->game) {
+      form->game->setCurrentWidget(w);
+    }
+  }
+  target->setFocus(Qt::TabFocusReason);
+  QCOMPARE(Focus(), target);
+  QSignalSpy clicks(target, &QAbstractButton::clicked);
+  QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(clicks.size(), 1);
+}
+
+void KeyboardPlayTest::heldKeyPressesOnce_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+
+  for (const char* control : {"Button_komp_nextshag", "Edit_komp_game_b", "Edit_chel_variant"}) {
+    const QString name = QString::fromLatin1(control);
+    QTest::newRow(qPrintable(name + QStringLiteral(", Return")))
+        << name << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow(qPrintable(name + QStringLiteral(", keypad Enter")))
+        << name << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+  }
+}
+
+// A held key repeats its press; the step is made once, as a held Space presses a button once.
+void KeyboardPlayTest::heldKeyPressesOnce() {
+  QFETCH(QString, control);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+
+  const bool komp = control.contains(QLatin1String("komp"));
+  form->game->setCurrentWidget(komp ? form->TabSheet1 : form->TabSheet2);
+  DrawNext(9876);
+  Click(komp ? form->Button_komp_newgame : form->Button_chel_newgame);
+  if (komp) {
+    ClickIndicator(form->CheckBox_proverka);
+    TypeInto(form->Edit_komp_game_b, QStringLiteral("0"));
+    TypeInto(form->Edit_komp_game_k, QStringLiteral("0"));
+  } else {
+    TypeInto(form->Edit_chel_variant, QStringLiteral("1234"));
+  }
+  auto* target = Find<QWidget>(form.get(), qPrintable(control));
+  QVERIFY(target != nullptr);
+  target->setFocus(Qt::TabFocusReason);
+
+  // The window system repeats a held key as releases and presses marked as repeated; they go
+  // wherever the focus is by then.
+  auto send = [&](QEvent::Type type, bool repeated) {
+    QWidget* to = Focus();
+    QVERIFY2(to != nullptr, "nothing has the focus");
+    QKeyEvent event(type, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers),
+                    QStringLiteral("\r"), repeated);
+    QApplication::sendEvent(to, &event);
+  };
+  send(QEvent::KeyPress, false);
+  for (int repeat = 0; repeat < 3 && !QTest::currentTestFailed(); ++repeat) {
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+  }
+  if (!QTest::currentTestFailed()) send(QEvent::KeyRelease, false);
+
+  QCOMPARE(komp ? form->engine.KompMoves : form->ChelMoves, 1);
+  QCOMPARE(boxes->Texts(), QStringList());
+}
+
+void KeyboardPlayTest::splashButtonTakesReturn_data() {
+  AddEnterKeyColumns();
+  QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// "далее" takes the focus when it shows; Return there hands over to the game window.
+void KeyboardPlayTest::splashButtonTakesReturn() {
+  const EnterKey enter = FetchEnterKey();
+  TForm2 splash;
+  // The hand-over goes through the program-wide windows; they are unset however the test ends.
+  struct Windows {
+    Windows(TForm1* game, TForm2* banner) {
+      Form1 = game;
+      Form2 = banner;
+    }
+    ~Windows() {
+      Form1 = nullptr;
+      Form2 = nullptr;
+    }
+  } windows(form.get(), &splash);
+  form->hide();
+  splash.show();
+  splash.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&splash));
+  for (int step = 0; step < 3; ++step) splash.Timer1Timer();
+  QCOMPARE(Focus(), splash.Button1);
+
+  Press(enter);
+  QVERIFY(!splash.isVisible());
+  QVERIFY(form->isVisible());
+}
+
+void KeyboardPlayTest::focusComesBackAfterErrorBox_data() {
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("setup");  // what is typed before: field=text;field=text
+  QTest::addColumn<QString>("from");   // where the key is pressed, or the button clicked
+  QTest::addColumn<QString>("how");    // "Return", "Enter", "mouse", "mouse, no click focus"
+  QTest::addColumn<QString>("focusBefore");
+  QTest::addColumn<QStringList>("texts");
+  QTest::addColumn<QString>("focusAfter");
+
+  const QStringList both{kCountsBox, kSecretBox};
+  // clang-format off
+  QTest::newRow("Return in the bulls field, both boxes")
+      << "komp" << "" << "Edit_komp_game_b" << "Return" << "Edit_komp_game_b" << both
+      << "Edit_komp_game_b";
+  QTest::newRow("Enter in the cows field, a miscount")
+      << "komp" << "Edit_komp_prov_chislo=0132;Edit_komp_game_b=2;Edit_komp_game_k=1"
+      << "Edit_komp_game_k" << "Enter" << "Edit_komp_game_k" << QStringList{kMiscountBox}
+      << "Edit_komp_game_k";
+  QTest::newRow("Return in the secret field, no number")
+      << "komp" << "Edit_komp_prov_chislo=число" << "Edit_komp_prov_chislo" << "Return"
+      << "Edit_komp_prov_chislo" << QStringList{kComputeBox} << "Edit_komp_prov_chislo";
+  QTest::newRow("Return on the focused Далее")
+      << "komp" << "" << "Button_komp_nextshag" << "Return" << "Button_komp_nextshag" << both
+      << "Button_komp_nextshag";
+  // A click gives the button the focus before it is pressed; the box gives it back there.
+  QTest::newRow("Далее clicked from the cows field")
+      << "komp" << "" << "Button_komp_nextshag" << "mouse" << "Edit_komp_game_k" << both
+      << "Button_komp_nextshag";
+  // Where buttons take no focus from a click, the focus was, and stays, in the field.
+  QTest::newRow("Далее without click focus clicked from the cows field")
+      << "komp" << "" << "Button_komp_nextshag" << "mouse, no click focus" << "Edit_komp_game_k"
+      << both << "Edit_komp_game_k";
+  QTest::newRow("Рассчитать without click focus clicked from the secret field")
+      << "komp" << "Edit_komp_prov_chislo=12" << "Button_komp_prov_start"
+      << "mouse, no click focus" << "Edit_komp_prov_chislo" << QStringList{kComputeBox}
+      << "Edit_komp_prov_chislo";
+  QTest::newRow("Return in the guess field")
+      << "chel" << "Edit_chel_variant=11" << "Edit_chel_variant" << "Return"
+      << "Edit_chel_variant" << QStringList{kGuessBox} << "Edit_chel_variant";
+  QTest::newRow("Далее clicked from the guess field")
+      << "chel" << "Edit_chel_variant=0" << "Button_chel_nextshag" << "mouse"
+      << "Edit_chel_variant" << QStringList{kGuessBox} << "Button_chel_nextshag";
+  QTest::newRow("Далее without click focus clicked from the guess field")
+      << "chel" << "Edit_chel_variant=0" << "Button_chel_nextshag" << "mouse, no click focus"
+      << "Edit_chel_variant" << QStringList{kGuessBox} << "Edit_chel_variant";
+  // clang-format on
+}
+
+// The box takes the focus while it is open; closed, it leaves the focus where it was when the
+// key or the click came, so that the user corrects the field at once.
+void KeyboardPlayTest::focusComesBackAfterErrorBox() {
+  QFETCH(QString, page);
+  QFETCH(QString, setup);
+  QFETCH(QString, from);
+  QFETCH(QString, how);
+  QFETCH(QString, focusBefore);
+  QFETCH(QStringList, texts);
+  QFETCH(QString, focusAfter);
+
+  const bool komp = page == QLatin1String("komp");
+  form->game->setCurrentWidget(komp ? form->TabSheet1 : form->TabSheet2);
+  Click(komp ? form->Button_komp_newgame : form->Button_chel_newgame);
+  for (const QString& entry : setup.split(u';', Qt::SkipEmptyParts)) {
+    const QStringList parts = entry.split(u'=');
+    auto* edit = Find<QLineEdit>(form.get(), qPrintable(parts.at(0)));
+    QVERIFY(edit != nullptr);
+    TypeInto(edit, parts.at(1));
+  }
+  auto* source = Find<QWidget>(form.get(), qPrintable(from));
+  auto* before = Find<QWidget>(form.get(), qPrintable(focusBefore));
+  QVERIFY(source != nullptr && before != nullptr);
+  before->setFocus(Qt::TabFocusReason);
+  QCOMPARE(Focus(), before);
+
+  if (how == QLatin1String("Return")) {
+    Key(Qt::Key_Return);
+  } else if (how == QLatin1String("Enter")) {
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+  } else {
+    if (how.contains(QLatin1String("no click focus"))) source->setFocusPolicy(Qt::TabFocus);
+    Click(qobject_cast<QAbstractButton*>(source));
+  }
+
+  QCOMPARE(boxes->Texts(), texts);
+  QVERIFY(boxes->AllAreErrorBoxes());
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  QTRY_VERIFY(form->isActiveWindow());
+  QTRY_COMPARE(NameOf(Focus()), focusAfter);
+}
+
+QTEST_MAIN(KeyboardPlayTest)
+#include "tst_keyboard_play.moc"
