@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 
 #include "text/texts.h"
 #include "widgets/gamelog.h"
@@ -69,6 +70,22 @@ void FixedClock::Set(int h, int m, int s, int ms) {
 
 QStringList LogLines(const QPlainTextEdit* memo) {
   return bulls::GameLog::Lines(memo);
+}
+
+void TypeKeys(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+      QTest::keyClick(target, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
+void ReplaceText(QLineEdit* field, const QString& text) {
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Backspace);
+  TypeKeys(field, text);
 }
 
 }  // namespace uitest

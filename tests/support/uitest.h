@@ -1,6 +1,8 @@
-// Helpers the window tests share: catching modal error boxes, a settable clock, finding controls.
+// Helpers the window tests share: catching modal error boxes, a settable clock, finding controls,
+// typing as a user does.
 #pragma once
 
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -49,6 +51,14 @@ class FixedClock {
 };
 
 QStringList LogLines(const QPlainTextEdit* memo);
+
+// Types `text` into `target` a key at a time. QTest::keyClicks takes Latin-1 only, so a
+// character beyond ASCII ("Число") comes as text on a key the keyboard map does not name.
+void TypeKeys(QWidget* target, const QString& text);
+
+// Replaces the field's text as a user does: Ctrl+A, Backspace, then the keys of `text`. The
+// focus is left where it is; a test that needs the field focused says so.
+void ReplaceText(QLineEdit* field, const QString& text);
 
 template <typename T>
 T* Find(QWidget* root, const char* name) {

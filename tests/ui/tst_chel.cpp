@@ -124,11 +124,7 @@ void TestChelPage::DrawNext(bulls::Number secret) {
 void TestChelPage::Type(const QString& text) {
   QLineEdit* field = form->Edit_chel_variant;
   field->setFocus();
-  field->selectAll();
-  QTest::keyClick(field, Qt::Key_Backspace);
-  // keyClicks takes Latin-1 only; "Число" is typed a character at a time.
-  for (const QChar c : text)
-    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  uitest::ReplaceText(field, text);
   QCOMPARE(field->text(), text);
 }
 

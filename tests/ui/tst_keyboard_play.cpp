@@ -158,16 +158,9 @@ void KeyboardPlayTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void KeyboardPlayTest::Type(const QString& text) {
-  for (const QChar c : text) {
-    QWidget* target = Focus();
-    QVERIFY2(target != nullptr, "nothing has the focus");
-    if (c.unicode() < 0x80) {
-      QTest::keyClick(target, c.toLatin1());
-    } else {
-      // keyClick takes Latin-1 only; other letters come as text on an unnamed key.
-      QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
+  QWidget* target = Focus();
+  QVERIFY2(target != nullptr, "nothing has the focus");
+  uitest::TypeKeys(target, text);
 }
 
 bool KeyboardPlayTest::TabTo(const QString& name) {

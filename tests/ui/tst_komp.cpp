@@ -87,8 +87,7 @@ void KompGameTest::illustrationGameLineForLine() {
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
   QVERIFY(p.Complete());
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  QVERIFY(p.Show());
 
   p.SelectStyle(0);
   KompPage::Click(p.newgame);
@@ -151,8 +150,7 @@ void KompGameTest::refusedInputChangesNothingButTheLog() {
   QFETCH(QStringList, expectedBoxes);
 
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  QVERIFY(p.Show());
   // The clock moves on while a box is open.
   bulls::SetClock([&p] {
     return p.boxes.boxes.isEmpty() ? bulls::TimeOfDay(14, 5, 20) : bulls::TimeOfDay(14, 5, 31);
@@ -207,10 +205,7 @@ void KompGameTest::countsThatPassAreEchoedAsTyped() {
 
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::ClickIndicator(p.check);
   clock.Set(14, 6, 0);
   p.Answer(bulls, cows);
@@ -228,10 +223,7 @@ void KompGameTest::countsThatPassAreEchoedAsTyped() {
 void KompGameTest::miscountAgainstTheSecretIsRefused() {
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::Type(p.secret, QStringLiteral("0132"));
   clock.Set(14, 5, 15);
   p.Answer(QStringLiteral("2"), QStringLiteral("1"));
@@ -275,10 +267,7 @@ void KompGameTest::answerNoSecretCanGiveEndsInError() {
 
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::ClickIndicator(p.check);
   for (qsizetype i = 0; i + 1 < answers.size(); i += 2) p.Answer(answers[i], answers[i + 1]);
 
@@ -322,11 +311,8 @@ void KompGameTest::firstGuessHit() {
 
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
   p.draws = draws;
-  p.SelectStyle(style);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(style));
   QCOMPARE(p.proposal->text(), QStringLiteral("A может вы загадали число ") + number + u'?');
   KompPage::Type(p.secret, number);
   clock.Set(14, 5, 16);
@@ -349,10 +335,7 @@ void KompGameTest::firstGuessHit() {
 void KompGameTest::winByDeductionNamesTheUnproposedNumber() {
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::Type(p.secret, QStringLiteral("0154"));
   p.Answer(QStringLiteral("2"), QStringLiteral("0"));
   QCOMPARE(p.proposal->text(), Proposal("0145"));
@@ -392,10 +375,7 @@ void KompGameTest::timeSpent() {
 
   uitest::FixedClock clock(start.hour(), start.minute(), start.second());
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::ClickIndicator(p.check);
   clock.Set(end.hour(), end.minute(), end.second());
   p.Answer(QStringLiteral("4"), QStringLiteral("0"));
@@ -407,10 +387,7 @@ void KompGameTest::timeSpent() {
 void KompGameTest::styleSwitchedMidGameChangesOnlyTheNextProposal() {
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::ClickIndicator(p.check);
   p.Answer(QStringLiteral("0"), QStringLiteral("0"));
   QCOMPARE(p.proposal->text(), Proposal("4567"));
@@ -449,10 +426,7 @@ void KompGameTest::styleSwitchedMidGameChangesOnlyTheNextProposal() {
 void KompGameTest::newGameMidGameStartsAfresh() {
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::Type(p.secret, QStringLiteral("0132"));
   p.Answer(QStringLiteral("2"), QStringLiteral("2"));
   KompPage::Click(p.compute);
@@ -485,8 +459,7 @@ void KompGameTest::newGameMidGameStartsAfresh() {
 
 void KompGameTest::exitClosesTheWindow() {
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  QVERIFY(p.Show());
   KompPage::Click(p.exit);
   QVERIFY(!p.form.isVisible());
   QVERIFY(p.boxes.boxes.isEmpty());

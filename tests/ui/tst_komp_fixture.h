@@ -56,20 +56,7 @@ class KompPage {
            secret && compute && computedBulls && computedCows && enter && log;
   }
 
-  // Replaces the field's text as a user does: select all, delete, type.
-  static void Type(QLineEdit* edit, const QString& text) {
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    for (const QChar c : text) {
-      if (c.unicode() < 0x80) {
-        QTest::keyClick(edit, c.toLatin1());
-      } else {
-        // Letters beyond ASCII arrive as text on a key the keyboard map does not name.
-        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-      }
-    }
-  }
+  static void Type(QLineEdit* edit, const QString& text) { uitest::ReplaceText(edit, text); }
 
   static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -79,6 +66,19 @@ class KompPage {
   }
 
   void SelectStyle(int index) { ClickIndicator(style->Items().at(index)); }
+
+  bool Show() {
+    form.show();
+    return QTest::qWaitForWindowExposed(&form);
+  }
+
+  // The start every game here has: the window on screen, a style chosen, "Новая игра".
+  bool StartGame(int style_index) {
+    if (!form.isVisible() && !Show()) return false;
+    SelectStyle(style_index);
+    Click(newgame);
+    return true;
+  }
 
   void Answer(const QString& b, const QString& k) {
     Type(bulls, b);

@@ -65,8 +65,7 @@ class KompPanelTest : public QObject {
 void KompPanelTest::startsBeforeTheFirstGame() {
   KompPage p;
   QVERIFY(p.Complete());
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  QVERIFY(p.Show());
 
   QCOMPARE(p.proposal->text(), QStringLiteral("Сыграем? Тыкни \"Новая игра\" "));
   QVERIFY(p.proposal->isReadOnly());
@@ -110,8 +109,7 @@ void KompPanelTest::startsBeforeTheFirstGame() {
 // controls cover each other; a proposal and the end texts fit the proposal field.
 void KompPanelTest::textsFitAndControlsStayApart() {
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  QVERIFY(p.Show());
   QWidget* page = uitest::Find<QWidget>(&p.form, "TabSheet1");
   QVERIFY(page);
 
@@ -149,10 +147,7 @@ void KompPanelTest::textsFitAndControlsStayApart() {
 
 void KompPanelTest::logWrapsLongLinesWithoutHorizontalScrolling() {
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::ClickIndicator(p.check);
   // 0123 and then 4567 with nothing in common leave no number.
   p.Answer(QStringLiteral("0"), QStringLiteral("0"));
@@ -199,10 +194,7 @@ void KompPanelTest::tabOrderFollowsTheLayout() {
 void KompPanelTest::switchingOffAndOnKeepsEnterDisabled() {
   uitest::FixedClock clock;
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::Type(p.secret, QStringLiteral("0132"));
   KompPage::Click(p.compute);
   QVERIFY(p.enter->isEnabled());
@@ -235,10 +227,7 @@ void KompPanelTest::switchingOffAndOnKeepsEnterDisabled() {
 void KompPanelTest::uncheckingMidGameStopsTheComparison() {
   uitest::FixedClock clock;
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::Type(p.secret, QStringLiteral("0132"));
   KompPage::ClickIndicator(p.check);
 
@@ -257,8 +246,7 @@ void KompPanelTest::uncheckingMidGameStopsTheComparison() {
 
 void KompPanelTest::newGameWithVerificationOffLeavesThePanelOff() {
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+  QVERIFY(p.Show());
   KompPage::Click(p.newgame);
   KompPage::Type(p.secret, QStringLiteral("0132"));
   KompPage::ClickIndicator(p.check);
@@ -304,10 +292,7 @@ void KompPanelTest::computeThenEnterThenStep() {
 
   uitest::FixedClock clock;
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::Type(p.secret, QStringLiteral("0132"));
   KompPage::Click(p.compute);
   QCOMPARE(p.computedBulls->text(), QStringLiteral("2"));
@@ -342,10 +327,7 @@ void KompPanelTest::computeThenEnterThenStep() {
 
 void KompPanelTest::enterWritesCowsThenBulls() {
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   KompPage::Type(p.secret, QStringLiteral("0132"));
   KompPage::Click(p.compute);
 
@@ -360,10 +342,7 @@ void KompPanelTest::enterWritesCowsThenBulls() {
 // The computed texts stay through new proposals and new games; a new proposal disables "Ввести".
 void KompPanelTest::computedFieldsKeepTheirTexts() {
   KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.form));
-  p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  QVERIFY(p.StartGame(0));
   QCOMPARE(p.computedBulls->text(), QStringLiteral("Б"));
   QCOMPARE(p.computedCows->text(), QStringLiteral("К"));
   KompPage::Type(p.secret, QStringLiteral("0132"));

@@ -655,11 +655,7 @@ void RandomPlayTest::Type(QLineEdit* field, const QString& text, QString* modelT
                           bool readOnly) {
   detail_ = field->objectName() + QStringLiteral(" \"") + text + u'"';
   field->setFocus();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(field, Qt::Key_Backspace);
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
+  uitest::ReplaceText(field, text);
   if (!readOnly) *modelText = text;
 }
 
