@@ -3,11 +3,17 @@
 
 BULLS_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth
 )
+
+# scripts/package beyond the build: dpkg-buildflags and dpkg-shlibdeps.
+BULLS_PACKAGING_PACKAGES=(dpkg-dev)
+# scripts/package-test: the distribution's checkers, man for the manual pages, and what starts
+# the game under X11 (xprop) and under a headless Wayland compositor (weston, Qt's plugin).
+BULLS_PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils man-db x11-utils weston qt6-wayland)
 
 bulls_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
