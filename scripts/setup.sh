@@ -3,18 +3,22 @@
 
 BULLS_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-svg-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth
 )
 
-# What the checks beyond building need: the layout check, the fuzz targets (scripts/fuzz) and the
-# package check (scripts/package, scripts/package-test).
+# What the checks beyond building need: the layout check, the fuzz targets (scripts/fuzz), the
+# package itself (dpkg-buildflags, dpkg-shlibdeps) and its check (scripts/package-test): the
+# distribution's checkers, man for the manual pages, and what starts the game under X11 (xprop)
+# and under a headless Wayland compositor (weston, Qt's plugin).
 BULLS_FORMAT_PACKAGES=(clang-format)
 BULLS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-BULLS_PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils)
-BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}" "${BULLS_PACKAGING_PACKAGES[@]}")
+BULLS_PACKAGING_PACKAGES=(dpkg-dev)
+BULLS_PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils man-db x11-utils weston qt6-wayland)
+BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
+  "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}")
 
 bulls_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

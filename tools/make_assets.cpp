@@ -1,6 +1,7 @@
 // Draws the game's pictures and its icon: the three slideshow pictures and the banner of the
-// splash window (baseline JPEGs at the sizes the window shows them unscaled) and the program
-// icon (32 x 32, 16 colours, as a 4-bit ICO and as a PNG for the desktop's icon theme).
+// splash window (baseline JPEGs at the sizes the window shows them unscaled), the program icon
+// (32 x 32, 16 colours, as a 4-bit ICO and as a PNG for the desktop's icon theme), and the same
+// bull's head for the theme's other sizes: smooth PNGs at 16 to 256 pixels and a scalable SVG.
 //
 //   make_assets OUTPUT_DIR
 //
@@ -19,12 +20,14 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QString>
+#include <QSvgGenerator>
 #include <QTextStream>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -44,8 +47,12 @@ const QColor kGrassEdge(109, 184, 74);
 const QColor kSky(221, 241, 255);
 const QColor kGreen(46, 139, 60);
 
+// Lines are drawn this many times their width: more than 1 only for the smallest icons, where
+// a line of the usual width would be thinner than a pixel.
+qreal line_scale = 1;
+
 QPen OutlinePen(qreal width) {
-  return QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  return QPen(kOutline, width * line_scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // The parts of both heads are drawn in a box of 100 units centred on the head.
@@ -99,6 +106,9 @@ QPainterPath HeadPath() {
   return head;
 }
 
+// The bull's left eye; the right one is its mirror image.
+constexpr QPointF kBullEye(-15, -9);
+
 void DrawBull(QPainter& p, QPointF centre, qreal size) {
   p.save();
   p.translate(centre);
@@ -135,7 +145,7 @@ void DrawBull(QPainter& p, QPointF centre, qreal size) {
   tuft.quadTo(0, -48, -14, -40);
   p.setBrush(kBullDark);
   p.drawPath(tuft);
-  Mirror(p, [&] { DrawEye(p, -15, -9, false); });
+  Mirror(p, [&] { DrawEye(p, kBullEye.x(), kBullEye.y(), false); });
   DrawMuzzle(p, kMuzzle, kBullDark);
   // The ring in the nose.
   p.setPen(QPen(kGold, 3.5));
@@ -391,15 +401,70 @@ int NearestColour(QRgb c) {
   return best;
 }
 
+// The icon's drawing: the bull's head in a square of 128 units.
+constexpr int kIconUnits = 128;
+constexpr QPointF kIconCentre(64, 70);
+constexpr qreal kIconHead = 104;
+
+void DrawIcon(QPainter& p) {
+  DrawBull(p, kIconCentre, kIconHead);
+}
+
+// Below 32 pixels a drawn eye is a blur of white and black, so it is set by hand (as in the
+// 32 x 32 icon): W white, B the pupil, at the place of the drawn eye.
+constexpr const char* kEye16[] = {"WB", "BB"};
+constexpr const char* kEye24[] = {"WWW", "WBW", "WWW"};
+
+// The head drawn smooth in full colour, `pixels` wide.
+QImage SmoothIcon(int pixels) {
+  QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const qreal scale = qreal(pixels) / kIconUnits;
+  // The outline (2.5 units) stays 0.9 pixels wide at least.
+  line_scale = std::max(1.0, 0.9 / (2.5 * kIconHead / 100 * scale));
+  {
+    QPainter p(&image);
+    p.scale(scale, scale);
+    DrawIcon(p);
+  }
+  line_scale = 1;
+  const char* const* eye = pixels == 16 ? kEye16 : pixels == 24 ? kEye24 : nullptr;
+  if (eye == nullptr) return image;
+  const int n = int(std::strlen(eye[0]));
+  const qreal top = (kIconCentre.y() + kBullEye.y() * kIconHead / 100) * scale - n / 2.0;
+  for (const qreal dx : {kBullEye.x(), -kBullEye.x()}) {
+    const qreal left = (kIconCentre.x() + dx * kIconHead / 100) * scale - n / 2.0;
+    for (int row = 0; row < n; ++row) {
+      for (int col = 0; col < n; ++col) {
+        const char k = eye[row][col];
+        if (k == '.') continue;
+        image.setPixel(int(std::lround(left)) + col, int(std::lround(top)) + row,
+                       k == 'W' ? qRgb(255, 255, 255) : qRgb(20, 20, 20));
+      }
+    }
+  }
+  return image;
+}
+
+// The same head as paths, for the theme's scalable size.
+bool SaveSvgIcon(const QString& path) {
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(kIconUnits, kIconUnits));
+  svg.setViewBox(QRect(0, 0, kIconUnits, kIconUnits));
+  svg.setResolution(96);
+  svg.setTitle(QStringLiteral("Быки и коровы"));
+  svg.setDescription(QStringLiteral("The bull's head of the game's icon"));
+  QPainter p;
+  if (!p.begin(&svg)) return false;
+  DrawIcon(p);
+  return p.end() && QFile(path).size() > 0;
+}
+
 // The bull's head, drawn large and smooth, then brought down to 32 x 32 in the sixteen colours;
 // index -1 marks a transparent pixel.
 std::vector<int> IconPixels() {
-  QImage large(128, 128, QImage::Format_ARGB32_Premultiplied);
-  large.fill(Qt::transparent);
-  {
-    QPainter p(&large);
-    DrawBull(p, QPointF(64, 70), 104);
-  }
+  const QImage large = SmoothIcon(kIconUnits);
   const QImage small = large.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                            .convertToFormat(QImage::Format_ARGB32);
   std::vector<int> pixels(32 * 32);
@@ -520,13 +585,19 @@ int main(int argc, char* argv[]) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   const std::vector<int> icon = IconPixels();
-  const bool ok =
-      SaveJpeg(Picture1(), out.filePath(QStringLiteral("picture1.jpg"))) &&
-      SaveJpeg(Picture2(), out.filePath(QStringLiteral("picture2.jpg"))) &&
-      SaveJpeg(Picture3(), out.filePath(QStringLiteral("picture3.jpg"))) &&
-      SaveJpeg(Banner(), out.filePath(QStringLiteral("banner.jpg"))) &&
-      SaveFile(IconFile(icon), out.filePath(QStringLiteral("bulls-and-cows.ico"))) &&
-      IconImage(icon).save(out.filePath(QStringLiteral("example.tovilark.BullsAndCows.png")));
+  bool ok = SaveJpeg(Picture1(), out.filePath(QStringLiteral("picture1.jpg"))) &&
+            SaveJpeg(Picture2(), out.filePath(QStringLiteral("picture2.jpg"))) &&
+            SaveJpeg(Picture3(), out.filePath(QStringLiteral("picture3.jpg"))) &&
+            SaveJpeg(Banner(), out.filePath(QStringLiteral("banner.jpg"))) &&
+            SaveFile(IconFile(icon), out.filePath(QStringLiteral("bulls-and-cows.ico"))) &&
+            IconImage(icon).save(out.filePath(QStringLiteral("example.tovilark.BullsAndCows.png")));
+  // The theme's 32 x 32 is the window icon above, so that the task bar and the menu agree;
+  // every other size is drawn for itself, and the SVG serves any size beyond.
+  ok = ok && out.mkpath(QStringLiteral("hicolor"));
+  for (const int size : {16, 24, 48, 64, 128, 256}) {
+    ok = ok && SmoothIcon(size).save(out.filePath(QStringLiteral("hicolor/%1x%1.png").arg(size)));
+  }
+  ok = ok && SaveSvgIcon(out.filePath(QStringLiteral("hicolor/scalable.svg")));
   if (!ok) {
     std::fprintf(stderr, "make_assets: could not write into %s\n", argv[1]);
     return 1;
