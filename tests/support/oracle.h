@@ -17,6 +17,7 @@ using bulls::TVariantList;
 struct Answer {
   std::int32_t bulls = 0;
   std::int32_t cows = 0;
+  friend bool operator==(const Answer&, const Answer&) = default;
 };
 
 std::array<std::int32_t, 4> SplitDigits(Number n);

@@ -35,6 +35,7 @@
 #include <random>
 #include <vector>
 
+#include "support/oracle.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
@@ -44,49 +45,10 @@ namespace {
 
 using Number = std::int32_t;
 
-// The rules of the game as this test knows them, written apart from the engine so that the
-// window is measured against a second opinion.
+// The rules of the game as this test knows them, apart from the engine, so that the window is
+// measured against a second opinion: the number rule and the scoring are the plain oracle's that
+// the engine tests keep (tests/support), the rest is said here.
 namespace rules {
-
-using Parts = std::array<int, 4>;
-
-// Thousands, hundreds, tens, units, each truncated toward zero.
-Parts Split(Number n) {
-  return {n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
-}
-
-bool Valid(Number n) {
-  const Parts d = Split(n);
-  for (int p = 0; p < 4; ++p) {
-    for (int q = p + 1; q < 4; ++q) {
-      if (d[p] == d[q]) return false;
-    }
-  }
-  return n <= 9998;
-}
-
-struct Score {
-  int bulls = 0;
-  int cows = 0;
-  bool operator==(const Score&) const = default;
-};
-
-// Bulls and cows of `a` against `b`: each position of `a` adds at most one cow.
-Score Count(Number a, Number b) {
-  const Parts x = Split(a);
-  const Parts y = Split(b);
-  Score s;
-  for (int p = 0; p < 4; ++p) {
-    if (x[p] == y[p]) ++s.bulls;
-    for (int q = 0; q < 4; ++q) {
-      if (q != p && x[p] == y[q]) {
-        ++s.cows;
-        break;
-      }
-    }
-  }
-  return s;
-}
 
 QString Format(Number n) {
   return n >= 1000 ? QString::number(n) : QStringLiteral("0") + QString::number(n);
@@ -106,15 +68,15 @@ std::int32_t Read(const QString& text, std::int32_t def) {
 std::vector<Number> AllNumbers() {
   std::vector<Number> all;
   for (Number n = 0; n <= 9999; ++n) {
-    if (Valid(n)) all.push_back(n);
+    if (oracle::NumberIsValid(n)) all.push_back(n);
   }
   return all;
 }
 
-std::vector<Number> Agreeing(const std::vector<Number>& list, Number guess, Score answer) {
+std::vector<Number> Agreeing(const std::vector<Number>& list, Number guess, oracle::Answer answer) {
   std::vector<Number> kept;
   for (Number n : list) {
-    if (Count(n, guess) == answer) kept.push_back(n);
+    if (oracle::CountBullsCows(n, guess) == answer) kept.push_back(n);
   }
   return kept;
 }
@@ -127,10 +89,10 @@ bool Contains(const std::vector<Number>& list, Number n) {
 int DigitScore(const std::vector<Number>& list, Number n) {
   std::array<std::array<int, 4>, 10> counts{};
   for (Number c : list) {
-    const Parts d = Split(c);
+    const auto d = oracle::SplitDigits(c);
     for (int p = 0; p < 4; ++p) ++counts[d[p]][p];
   }
-  const Parts d = Split(n);
+  const auto d = oracle::SplitDigits(n);
   int score = 0;
   for (int p = 0; p < 4; ++p) score += counts[d[p]][p];
   return score;
@@ -767,10 +729,11 @@ void RandomPlayTest::TypeIntoField(Expected&) {
 // numbers can give, which may be a miscount.
 void RandomPlayTest::TypeCounts(Expected&) {
   KompModel& m = model_.komp;
-  static const rules::Score possible[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0}, {1, 1},
-                                          {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 0}};
+  static const oracle::Answer possible[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0}, {1, 1},
+                                            {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 0}};
   const bool honest = Uniform(4) != 0;
-  const rules::Score s = honest ? rules::Count(m.current, m.inMind) : possible[Uniform(14)];
+  const oracle::Answer s =
+      honest ? oracle::CountBullsCows(m.current, m.inMind) : possible[Uniform(14)];
   // A count may come with a leading zero; it still reads as the count.
   auto text = [this](int n) {
     return (Uniform(6) == 0 ? QStringLiteral("0") : QString()) + QString::number(n);
@@ -828,7 +791,7 @@ void RandomPlayTest::KompStep(Expected& e) {
                 .arg(m.bulls, m.cows, rules::Format(m.current), m.secret,
                      m.verification ? QStringLiteral(" checked") : QString());
   const bool countsBad = b < 0 || b > 4 || k < 0 || k > 4 || b + k > 4;
-  const bool secretBad = m.verification && !rules::Valid(secret);
+  const bool secretBad = m.verification && !oracle::NumberIsValid(secret);
   if (countsBad) e.boxes << kBoxBadCounts;
   if (secretBad) e.boxes << kBoxBadSecret;
   if (countsBad || secretBad) {
@@ -837,8 +800,8 @@ void RandomPlayTest::KompStep(Expected& e) {
   }
   m.log << Now() + QStringLiteral("- быков: ") + m.bulls + QStringLiteral(", коров: ") + m.cows +
                u'.';
-  if (rules::Valid(secret)) m.secretLocked = true;
-  if (m.verification && !(rules::Count(m.current, secret) == rules::Score{b, k})) {
+  if (oracle::NumberIsValid(secret)) m.secretLocked = true;
+  if (m.verification && !(oracle::CountBullsCows(m.current, secret) == oracle::Answer{b, k})) {
     e.boxes << kBoxMiscounted;
     m.log << QStringLiteral("вы не правильно посчитали быков или коров");
     return;
@@ -911,11 +874,11 @@ void RandomPlayTest::KompComputed(Expected& e) {
   e.focus = pressedFrom_;
   detail_ = QStringLiteral("secret \"%1\"").arg(m.secret);
   const Number secret = rules::Read(m.secret, 0);
-  if (!rules::Valid(secret)) {
+  if (!oracle::NumberIsValid(secret)) {
     e.boxes << kBoxBadComputeSecret;
     return;
   }
-  const rules::Score s = rules::Count(m.current, secret);
+  const oracle::Answer s = oracle::CountBullsCows(m.current, secret);
   m.computedBulls = QString::number(s.bulls);
   m.computedCows = QString::number(s.cows);
   m.enterEnabled = true;
@@ -987,11 +950,11 @@ void RandomPlayTest::ChelStep(Expected& e) {
   e.focus = pressedFrom_;
   detail_ = QStringLiteral("\"%1\" against %2").arg(m.guess, rules::Format(m.secret));
   const Number guess = rules::Read(m.guess, 0);
-  if (!rules::Valid(guess)) {
+  if (!oracle::NumberIsValid(guess)) {
     e.boxes << kBoxBadGuess;
     return;
   }
-  const rules::Score s = rules::Count(m.secret, guess);
+  const oracle::Answer s = oracle::CountBullsCows(m.secret, guess);
   m.bulls = QString::number(s.bulls);
   m.cows = QString::number(s.cows);
   m.log << Now() + QStringLiteral("- вы ввели ") + rules::Format(guess)
@@ -1283,7 +1246,7 @@ void RandomPlayTest::CheckEngine() {
   QVERIFY2(count >= 0 && count <= kAll, qPrintable(QString::number(count)));
   for (int i = 1; i <= count; ++i) {
     const Number n = engine.Variants[static_cast<std::size_t>(i)];
-    QVERIFY2(n >= 123 && n <= 9876 && rules::Valid(n), qPrintable(QString::number(n)));
+    QVERIFY2(n >= 123 && n <= 9876 && oracle::NumberIsValid(n), qPrintable(QString::number(n)));
     if (i > 1) QVERIFY2(engine.Variants[static_cast<std::size_t>(i - 1)] < n, "not ascending");
   }
   const std::vector<Number> variants(engine.Variants.begin() + 1,
