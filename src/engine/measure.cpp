@@ -9,7 +9,7 @@
 //   as even as the full one, only relabelled), so the smart style's second proposal is a draw
 //   over the whole list, exactly as in the random style.
 // Only short lists are then walked candidate by candidate, the smart style by the very rule
-// that ChooseVariant follows (smart.h).
+// that ChooseVariant follows (smart_p.h).
 #include <algorithm>
 #include <array>
 #include <cstdint>
