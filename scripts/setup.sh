@@ -60,3 +60,15 @@ bulls_build() {
   fi
   cmake --build "$dir" -j "$(nproc)"
 }
+
+# The time every file of the Debian package carries, so that one commit gives one package: the
+# caller's SOURCE_DATE_EPOCH, else the last commit's date, else (outside git) the date of the
+# changelog's last entry.
+bulls_source_date_epoch() {
+  if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    echo "$SOURCE_DATE_EPOCH"
+  else
+    git -C "$bulls_root" log -1 --format=%ct 2>/dev/null ||
+      dpkg-parsechangelog -l "$bulls_root/data/changelog" -S Timestamp
+  fi
+}
