@@ -32,9 +32,9 @@ void Measure(benchmark::State& state, bool plain) {
   long long allocated = 0;
   for (auto _ : state) {
     const long long before = bulls::testing::AllocationsSoFar();
-    const std::int64_t total =
-        plain ? game.Measure(style, repeats).total
-              : engine.MeasureStyle(static_cast<bulls::Style>(style), repeats).total;
+    std::int64_t total = plain
+                             ? game.Measure(style, repeats).total
+                             : engine.MeasureStyle(static_cast<bulls::Style>(style), repeats).total;
     allocated += bulls::testing::AllocationsSoFar() - before;
     if (first_total < 0) first_total = total;
     benchmark::DoNotOptimize(total);
@@ -86,7 +86,8 @@ void SmartOnFullList(benchmark::State& state, bool plain) {
     } else {
       engine.ChooseVariant(bulls::Style::Smart);
     }
-    benchmark::DoNotOptimize(engine.CurrentVariant + game.CurrentVariant);
+    auto chosen = engine.CurrentVariant + game.CurrentVariant;
+    benchmark::DoNotOptimize(chosen);
   }
 }
 void EngineSmartOnFullList(benchmark::State& state) {
@@ -112,7 +113,8 @@ void FilterFullList(benchmark::State& state, bool plain) {
       engine.ResetVariants();
       engine.FilterVariants(5784, 0, 1);
     }
-    benchmark::DoNotOptimize(engine.Variants[0] + game.Variants[0]);
+    auto first = engine.Variants[0] + game.Variants[0];
+    benchmark::DoNotOptimize(first);
   }
 }
 void EngineFilterFullList(benchmark::State& state) {
@@ -129,11 +131,22 @@ void BuildTables(benchmark::State& state) {
   static bulls::detail::Tables tables;
   for (auto _ : state) {
     bulls::detail::BuildTables(tables);
-    benchmark::DoNotOptimize(&tables);
+    bulls::detail::Tables* built = &tables;
+    benchmark::DoNotOptimize(built);
   }
   state.counters["bytes"] = sizeof(bulls::detail::Tables);
 }
 BENCHMARK(BuildTables)->Unit(benchmark::kMicrosecond);
+
+// Google Benchmark 1.8 replaced a run's error flag by its skip state; both releases are in use.
+template <typename R>
+bool Failed(const R& run) {
+  if constexpr (requires { run.skipped; }) {
+    return static_cast<bool>(run.skipped);
+  } else {
+    return run.error_occurred;
+  }
+}
 
 // Remembers each run's time so that the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -143,7 +156,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+      if (run.run_type == Run::RT_Iteration && !Failed(run)) {
         std::string name = run.benchmark_name();
         name = name.substr(0, name.find("/iterations:"));
         times_[name] = run.GetAdjustedRealTime();

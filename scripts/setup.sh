@@ -14,8 +14,8 @@ BULLS_PACKAGES=(
 # distribution's checkers, man for the manual pages, and what starts the game under X11 (xprop)
 # and under a headless Wayland compositor (weston, Qt's plugin).
 BULLS_FORMAT_PACKAGES=(clang-format)
-BULLS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-BULLS_PACKAGING_PACKAGES=(dpkg-dev)
+BULLS_FUZZ_PACKAGES=(clang libclang-rt-dev)
+BULLS_PACKAGING_PACKAGES=(dpkg-dev git)
 BULLS_PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils man-db x11-utils weston qt6-wayland)
 BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
   "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}")
@@ -51,14 +51,15 @@ bulls_install_packages() {
   fi
 }
 
-# bulls_build DIR [cmake options...]: configure once, then build what changed.
+# bulls_build DIR [cmake options...]: configure once, then build what changed; BULLS_TARGET, when
+# set, names the one target to build (scripts/run builds the game alone).
 bulls_build() {
   local dir=$1
   shift
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$bulls_root" -B "$dir" -G Ninja "$@" || return 1
   fi
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$(nproc)" ${BULLS_TARGET:+--target "$BULLS_TARGET"}
 }
 
 # The time every file of the Debian package carries, so that one commit gives one package: the

@@ -51,7 +51,7 @@ void EngineRun(benchmark::State& state) {
   bulls::Engine engine;
   engine.BuildAllVariants();
   for (auto _ : state) {
-    const bulls::StyleMeasurement m = engine.MeasureStyle(style, kRepeats, [](int) {});
+    bulls::StyleMeasurement m = engine.MeasureStyle(style, kRepeats, [](int) {});
     benchmark::DoNotOptimize(m.total);
   }
   state.counters["games"] = benchmark::Counter(bulls::kVariantCount * kRepeats);

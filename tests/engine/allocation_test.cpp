@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "style_param.h"
 #include "support/allocation_counter.h"
 
 namespace bulls {
@@ -22,15 +23,16 @@ TEST_P(NoHeap, MeasurementAndGameStepsAllocateNothing) {
   const long long allocated = bulls::testing::AllocationsSoFar() - before;
   EXPECT_EQ(allocated, 0);
   EXPECT_EQ(m.games, 2 * kVariantCount);
-  // The counter sees allocations at all.
+  // The counter sees allocations at all. A new-expression paired with its delete may be removed
+  // by the compiler (clang does), so the probe calls the allocation function itself and keeps
+  // the pointer where the compiler cannot follow it.
   const long long probe = bulls::testing::AllocationsSoFar();
-  auto* p = new int(5);
+  void* volatile p = ::operator new(sizeof(int));
   EXPECT_GT(bulls::testing::AllocationsSoFar(), probe);
-  delete p;
+  ::operator delete(p);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStyles, NoHeap,
-                         ::testing::Values(Style::InOrder, Style::AtRandom, Style::Smart));
+INSTANTIATE_TEST_SUITE_P(AllStyles, NoHeap, kAllStyles, StyleCaseName);
 
 }  // namespace
 }  // namespace bulls

@@ -184,10 +184,11 @@ TEST_P(DifferentialMeasurement, SameFiguresSameStateSameDraws) {
     bool operator==(const AtSecret&) const = default;
   };
   std::vector<AtSecret> engine_seen, oracle_seen;
+  const auto engine_at = [&](int s) {
+    engine_seen.push_back({s, engine.KompMoves, engine.CurrentVariant});
+  };
   const StyleMeasurement got =
-      engine.MeasureStyle(static_cast<Style>(run.style), run.repeats, [&](int s) {
-        engine_seen.push_back({s, engine.KompMoves, engine.CurrentVariant});
-      });
+      engine.MeasureStyle(static_cast<Style>(run.style), run.repeats, engine_at);
   const oracle::Measurement want = oracle.Measure(run.style, run.repeats, [&](int s) {
     oracle_seen.push_back({s, oracle.KompMoves, oracle.CurrentVariant});
   });

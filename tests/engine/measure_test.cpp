@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "style_param.h"
 
 namespace bulls {
 namespace {
@@ -107,8 +108,7 @@ TEST_P(MeasurementLeaves, TheLastGameOfTheLastSecretBehind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStyles, MeasurementLeaves,
-                         ::testing::Values(Style::InOrder, Style::AtRandom, Style::Smart));
+INSTANTIATE_TEST_SUITE_P(AllStyles, MeasurementLeaves, kAllStyles, StyleCaseName);
 
 class RandomStyleMeasurement : public ::testing::TestWithParam<Style> {};
 
@@ -139,7 +139,7 @@ TEST_P(RandomStyleMeasurement, FiguresAddUpOverAllGames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawingStyles, RandomStyleMeasurement,
-                         ::testing::Values(Style::AtRandom, Style::Smart));
+                         ::testing::Values(Style::AtRandom, Style::Smart), StyleCaseName);
 
 // A run that could not end or would mean nothing is refused before anything is touched.
 struct Refusal {

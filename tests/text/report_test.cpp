@@ -93,6 +93,17 @@ TEST_P(Report, LongerGamesGetOneMoreLineAndRepeatsDivideTheCounts) {
   m.games_by_questions[6] += 3;
   m.games_by_questions[11] = m.games_by_questions[13] = 0;
   EXPECT_EQ(ReportClosing(m, start, end, end).size(), 13);
+
+  // Games of exactly ten questions belong to the tenth line only.
+  m.games_by_questions[6] -= 3;
+  m.games_by_questions[10] = 3;
+  m.max_questions = 10;
+  const QStringList ten = ReportClosing(m, start, end, end);
+  ASSERT_EQ(ten.size(), 13);
+  EXPECT_EQ(ten[11], QStringLiteral("за 10 вопросов угадано: ") +
+                         QString::fromUtf8(GetParam().longer) + QStringLiteral(" чисел"));
+  EXPECT_EQ(ten[12], Rule());
+  EXPECT_EQ(m.GamesOverTen(), 0);
 }
 
 TEST_P(Report, OpeningNamesTheStyle) {

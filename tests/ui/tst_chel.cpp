@@ -223,7 +223,8 @@ void TestChelPage::tabOrderFollowsTheGame() {
   FixedClock clock(14, 5, 0);
   DrawNext(8301);
   Click(form->Button_chel_newgame);  // enables both buttons, so Tab visits every control
-  QApplication::setActiveWindow(form.get());
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
   form->Edit_chel_variant->setFocus();
   QTRY_COMPARE(QApplication::focusWidget(), form->Edit_chel_variant);
 
@@ -248,7 +249,7 @@ void TestChelPage::illustrationGame_data() {
   QTest::newRow("de_DE, two-digit hours")
       << "de_DE" << QStringList{"14:05:00", "14:05:20", "14:06:01"} << "00:01:01";
   QTest::newRow("en_US, a span is no time of day")
-      << "en_US" << QStringList{"2:05:00 PM", "2:05:20 PM", "2:06:01 PM"} << "0:01:01";
+      << "en_US" << QStringList{} << "0:01:01";
   QTest::newRow("fa_IR, Latin digits")
       << "fa_IR" << QStringList{"14:05:00", "14:05:20", "14:06:01"} << "0:01:01";
   QTest::newRow("ar_EG, Latin digits")
@@ -267,6 +268,12 @@ void TestChelPage::illustrationGame() {
   QFETCH(QStringList, stamps);
   QFETCH(QString, spent);
   QLocale::setDefault(QLocale(locale));
+  // No stamps in a row: the locale's own (Qt releases write en_US's AM/PM differently; the
+  // shared texts' test checks those stamps). The span stays literal.
+  if (stamps.isEmpty())
+    stamps = {bulls::TimeText(bulls::TimeOfDay(14, 5, 0)),
+              bulls::TimeText(bulls::TimeOfDay(14, 5, 20)),
+              bulls::TimeText(bulls::TimeOfDay(14, 6, 1))};
   FixedClock clock(14, 5, 0);
   DrawNext(8301);
   Click(form->Button_chel_newgame);

@@ -140,7 +140,7 @@ class KeyboardTest : public QObject {
 void KeyboardTest::init() {
   form = std::make_unique<TForm1>();
   form->show();
-  QApplication::setActiveWindow(form.get());
+  form->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
 
