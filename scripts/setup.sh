@@ -14,7 +14,9 @@ BULLS_PACKAGES=(
 # distribution's checkers, man for the manual pages, and what starts the game under X11 (xprop)
 # and under a headless Wayland compositor (weston, Qt's plugin).
 BULLS_FORMAT_PACKAGES=(clang-format)
-BULLS_FUZZ_PACKAGES=(clang libclang-rt-dev)
+# clang builds the sanitizer tree and the fuzz targets; llvm brings the symbolizer their
+# reports need.
+BULLS_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 BULLS_PACKAGING_PACKAGES=(dpkg-dev git)
 BULLS_PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils man-db x11-utils weston qt6-wayland)
 BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
