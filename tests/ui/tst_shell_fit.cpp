@@ -1,6 +1,8 @@
 // No text at start is cut by its control, no control sticks out of its parent, and no two
 // controls overlap, on every page of the game window and in the splash window, whatever the
-// pages hold when the test runs. The same check runs again under Qt's scaling at 1.5 and 2.
+// pages hold when the test runs; and every text reads, at 4.5:1 or more against what it is drawn
+// on, measured on the drawn window, in light and dark colour schemes. The same check runs again
+// under Qt's scaling at 1.5 and 2.
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -8,8 +10,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,14 +28,52 @@
 #include <memory>
 #include <optional>
 
+#include "support/schemes.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
+#include "widgets/contrast.h"
 #include "widgets/fonts.h"
 #include "widgets/labelsize.h"
 
 namespace {
 
 constexpr char kScaledRun[] = "BULLS_FIT_SCALED_RUN";
+// Set, the contrast of every text is printed, not only the ones that do not read.
+constexpr char kContrastReport[] = "BULLS_CONTRAST_REPORT";
+
+// How a text reads on the drawn window: the most common colour inside the text's rectangle is
+// what it stands on, and the pixel that stands out most is its ink.
+struct Reading {
+  double ratio = 0;
+  QColor ink;
+  QColor ground;
+};
+
+std::optional<Reading> Measure(const QImage& image, const QRect& logical) {
+  const qreal dpr = image.devicePixelRatio();
+  const QRect r =
+      QRectF(QPointF(logical.topLeft()) * dpr, QSizeF(logical.size()) * dpr).toAlignedRect() &
+      image.rect();
+  if (r.isEmpty()) return {};
+  QHash<QRgb, int> counts;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+  }
+  QRgb ground = 0;
+  int most = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > most) {
+      most = it.value();
+      ground = it.key();
+    }
+  }
+  Reading reading{1.0, QColor(ground), QColor(ground)};
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    const double ratio = bulls::ContrastRatio(QColor(it.key()), QColor(ground));
+    if (ratio > reading.ratio) reading = Reading{ratio, QColor(it.key()), QColor(ground)};
+  }
+  return reading;
+}
 
 QString Name(const QWidget* w) {
   const QString name = w->objectName();
@@ -58,38 +101,52 @@ bool IsPicture(const QWidget* w) {
   return label != nullptr && !label->pixmap().isNull();
 }
 
-// The room a control leaves for its text, and the text, or nothing for controls without one.
+// The room a control leaves for its text, the text, and where in that room the text is drawn;
+// nothing for controls without one.
 struct TextRoom {
   QString text;
   QRect room;
+  QRect drawn;
 };
+
+TextRoom Placed(const QWidget* w, const QString& text, const QRect& room, Qt::Alignment align) {
+  const QFontMetrics fm = w->fontMetrics();
+  const QSize size(fm.horizontalAdvance(text), fm.height());
+  const QRect drawn = QStyle::alignedRect(
+      w->layoutDirection(), QStyle::visualAlignment(w->layoutDirection(), align), size, room);
+  return TextRoom{text, room, drawn & room};
+}
 
 std::optional<TextRoom> RoomFor(QWidget* w) {
   if (auto* label = qobject_cast<QLabel*>(w)) {
     if (!label->pixmap().isNull() || label->wordWrap() || label->text().isEmpty()) return {};
     const int margin = label->margin() + qMax(label->indent(), 0);
-    return TextRoom{label->text(), label->contentsRect().adjusted(margin, 0, -margin, 0)};
+    return Placed(label, label->text(), label->contentsRect().adjusted(margin, 0, -margin, 0),
+                  label->alignment());
   }
   if (auto* button = qobject_cast<QPushButton*>(w)) {
     QStyleOptionButton opt;
     opt.initFrom(button);
     opt.text = button->text();
-    return TextRoom{Visible(button->text()),
-                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button)};
+    return Placed(button, Visible(button->text()),
+                  button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button),
+                  Qt::AlignCenter);
   }
   if (auto* check = qobject_cast<QCheckBox*>(w)) {
     QStyleOptionButton opt;
     opt.initFrom(check);
     opt.text = check->text();
-    return TextRoom{Visible(check->text()),
-                    check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check)};
+    return Placed(check, Visible(check->text()),
+                  check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check),
+                  Qt::AlignLeft | Qt::AlignVCenter);
   }
   if (auto* radio = qobject_cast<QRadioButton*>(w)) {
     QStyleOptionButton opt;
     opt.initFrom(radio);
     opt.text = radio->text();
-    return TextRoom{Visible(radio->text()),
-                    radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio)};
+    return Placed(radio, Visible(radio->text()),
+                  radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio),
+                  Qt::AlignLeft | Qt::AlignVCenter);
   }
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     if (edit->text().isEmpty()) return {};
@@ -100,7 +157,7 @@ std::optional<TextRoom> RoomFor(QWidget* w) {
     QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
     const QMargins m = edit->textMargins();
     r = r.adjusted(m.left() + 2, m.top(), -m.right() - 2, -m.bottom());  // the edit's own 2 px
-    return TextRoom{edit->text(), r};
+    return Placed(edit, edit->text(), r, edit->alignment());
   }
   if (auto* box = qobject_cast<QGroupBox*>(w)) {
     if (box->title().isEmpty()) return {};
@@ -112,7 +169,8 @@ std::optional<TextRoom> RoomFor(QWidget* w) {
     const QRect label =
         box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
     // The label's rectangle is made for the text; what counts is that it lies inside the box.
-    return TextRoom{Visible(box->title()), label.intersected(box->rect())};
+    const QRect inside = label.intersected(box->rect());
+    return TextRoom{Visible(box->title()), inside, inside};
   }
   return {};
 }
@@ -120,13 +178,38 @@ std::optional<TextRoom> RoomFor(QWidget* w) {
 class FitChecker {
  public:
   QStringList problems;
+  // Printed before each contrast figure in the report.
+  QString scheme;
 
-  void CheckWindow(QWidget* window) { CheckChildren(window, Name(window)); }
+  void CheckWindow(QWidget* window) {
+    window_ = window;
+    Draw();
+    CheckChildren(window, Name(window));
+  }
 
  private:
+  void Draw() { drawn_ = window_->grab().toImage(); }
+
+  // Texts of hidden or disabled controls are not read; the tests show and enable what they
+  // want read.
+  void CheckContrast(QWidget* w, const QString& path, const QString& text, const QRect& drawn) {
+    if (!w->isVisibleTo(window_) || !w->isEnabled()) return;
+    const std::optional<Reading> reading =
+        Measure(drawn_, QRect(w->mapTo(window_, drawn.topLeft()), drawn.size()));
+    if (!reading) return;
+    const QString line = QStringLiteral("%1: \"%2\" reads at %3:1, %4 on %5")
+                             .arg(path, text)
+                             .arg(reading->ratio, 0, 'f', 2)
+                             .arg(reading->ink.name(), reading->ground.name());
+    if (qEnvironmentVariableIsSet(kContrastReport))
+      qInfo("%s | %s", qPrintable(scheme), qPrintable(line));
+    if (reading->ratio < bulls::kReadableContrast) problems << line;
+  }
+
   void CheckText(QWidget* w, const QString& path) {
     const std::optional<TextRoom> room = RoomFor(w);
     if (!room) return;
+    CheckContrast(w, path, room->text, room->drawn);
     const QFontMetrics fm = w->fontMetrics();
     const int width = fm.horizontalAdvance(room->text);
     if (width > room->room.width() || fm.height() > room->room.height()) {
@@ -147,14 +230,19 @@ class FitChecker {
       if (!bar->rect().contains(r) || needed > r.width()) {
         problems << QStringLiteral("%1: tab \"%2\" does not fit").arg(path, bar->tabText(i));
       }
+      const QSize size(needed, bar->fontMetrics().height());
+      CheckContrast(bar, path + QStringLiteral("/tab"), Visible(bar->tabText(i)),
+                    QStyle::alignedRect(bar->layoutDirection(), Qt::AlignCenter, size, r) & r);
     }
     const int current = tabs->currentIndex();
     for (int i = 0; i < tabs->count(); ++i) {
       tabs->setCurrentIndex(i);
+      Draw();
       QWidget* page = tabs->widget(i);
       CheckChildren(page, path + QLatin1Char('/') + Name(page));
     }
     tabs->setCurrentIndex(current);
+    Draw();
   }
 
   void CheckChildren(QWidget* parent, const QString& path) {
@@ -189,10 +277,14 @@ class FitChecker {
       }
     }
   }
+
+  QWidget* window_ = nullptr;
+  QImage drawn_;
 };
 
-QStringList ProblemsOf(QWidget* window) {
+QStringList ProblemsOf(QWidget* window, const QString& scheme = {}) {
   FitChecker checker;
+  checker.scheme = scheme;
   checker.CheckWindow(window);
   return checker.problems;
 }
@@ -203,37 +295,51 @@ class TestShellFit : public QObject {
   Q_OBJECT
 
  private slots:
-  void textsFitAtStart_data();
-  void textsFitAtStart();
+  void textsFitAndReadAtStart_data();
+  void textsFitAndReadAtStart();
   void checkFindsCutAndOverlappingControls();
+  void checkFindsTextsThatDoNotRead();
   void labelsFollowTheirText();
   void textsFitWhenScaled_data();
   void textsFitWhenScaled();
 };
 
-void TestShellFit::textsFitAtStart_data() {
+void TestShellFit::textsFitAndReadAtStart_data() {
   QTest::addColumn<bool>("splash");
-  QTest::newRow("game window") << false;
-  QTest::newRow("splash window") << true;
+  QTest::addColumn<QString>("scheme");
+  QTest::addColumn<QPalette>("palette");
+  for (const uitest::Scheme& scheme : uitest::kSchemes) {
+    for (const bool splash : {false, true}) {
+      const QByteArray row = QByteArray(splash ? "splash window, " : "game window, ") + scheme.name;
+      QTest::newRow(row.constData())
+          << splash << QString::fromLatin1(scheme.name) << uitest::PaletteOf(scheme);
+    }
+  }
 }
 
-void TestShellFit::textsFitAtStart() {
+// Every text is read as it shows when its control is enabled, "далее" as at the fifth second.
+void TestShellFit::textsFitAndReadAtStart() {
   QFETCH(bool, splash);
+  QFETCH(QString, scheme);
+  QFETCH(QPalette, palette);
+  const uitest::SchemeInForce colours(palette);
   std::unique_ptr<QWidget> window;
   if (splash) {
     auto form = std::make_unique<TForm2>();
     form->Timer1->stop();
+    form->Button1->show();
     window = std::move(form);
   } else {
     window = std::make_unique<TForm1>();
   }
+  for (QWidget* w : window->findChildren<QWidget*>()) w->setEnabled(true);
   window->show();
   QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   // In the scaled run, make sure the scaling really is in force.
   if (qEnvironmentVariableIsSet(kScaledRun)) {
     QCOMPARE(window->devicePixelRatioF(), qEnvironmentVariable(kScaledRun).toDouble());
   }
-  const QStringList problems = ProblemsOf(window.get());
+  const QStringList problems = ProblemsOf(window.get(), scheme);
   QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -270,6 +376,50 @@ void TestShellFit::checkFindsCutAndOverlappingControls() {
     QVERIFY2(found.contains(QLatin1String(fault)), qPrintable(QLatin1String(fault) + found));
   }
   QVERIFY2(!found.contains(QLatin1String("/over:")), qPrintable(found));
+}
+
+// Light text on the white a label fixes for itself (as "Наш сайт:" was drawn on a dark
+// scheme), navy on a dark ground and a caption in its button's own colour are found, each by
+// name; dark text on white and light text on dark are not.
+void TestShellFit::checkFindsTextsThatDoNotRead() {
+  QWidget window;
+  window.resize(300, 160);
+  window.setFont(bulls::DesignFont(8));
+  QPalette dark = window.palette();
+  dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+  dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+  window.setPalette(dark);
+  window.setAutoFillBackground(true);
+  auto label = [&window](const char* name, const QColor& ink, const QColor& ground, int y) {
+    auto* l = new QLabel(QStringLiteral("Наш сайт:"), &window);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(10, y, 100, 13);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, ink);
+    p.setColor(QPalette::Window, ground);
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+  };
+  label("lightOnWhite", QColor(0xf0, 0xf0, 0xf0), Qt::white, 10);
+  label("navyOnDark", QColor(0, 0, 0x80), QColor(0x3e, 0x3e, 0x3e), 30);
+  label("blackOnWhite", Qt::black, Qt::white, 50);
+  label("lightOnDark", QColor(0xf0, 0xf0, 0xf0), QColor(0x32, 0x32, 0x32), 70);
+  auto* button = new QPushButton(QStringLiteral("Выход"), &window);
+  button->setObjectName(QStringLiteral("faint"));
+  button->setGeometry(10, 100, 75, 25);
+  QPalette faint = button->palette();
+  faint.setColor(QPalette::ButtonText, faint.color(QPalette::Button).lighter(110));
+  button->setPalette(faint);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  const QString found = ProblemsOf(&window).join(QLatin1Char('\n'));
+  for (const char* fault : {"/lightOnWhite: ", "/navyOnDark: ", "/faint: "}) {
+    QVERIFY2(found.contains(QLatin1String(fault)), qPrintable(QLatin1String(fault) + found));
+  }
+  for (const char* fine : {"/blackOnWhite", "/lightOnDark"}) {
+    QVERIFY2(!found.contains(QLatin1String(fine)), qPrintable(QLatin1String(fine) + found));
+  }
 }
 
 // A label keeps the size of its text when the text changes later, on a page on screen and on a
@@ -327,7 +477,7 @@ void TestShellFit::textsFitWhenScaled() {
   env.insert(QString::fromLatin1(kScaledRun), QString::fromLatin1(factor));
   run.setProcessEnvironment(env);
   run.setProcessChannelMode(QProcess::MergedChannels);
-  run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("textsFitAtStart")});
+  run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("textsFitAndReadAtStart")});
   QVERIFY(run.waitForFinished(120000));
   const QByteArray output = run.readAll();
   QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
