@@ -62,7 +62,8 @@ std::optional<Reading> Measure(const QImage& image, const QRect& logical) {
   QRgb ground = 0;
   int most = 0;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > most) {
+    // Ties (rows of a gradient) go to the lower value, so that each run picks the same.
+    if (it.value() > most || (it.value() == most && it.key() < ground)) {
       most = it.value();
       ground = it.key();
     }
