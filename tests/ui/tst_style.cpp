@@ -124,7 +124,13 @@ Outcome TestStyle::Run(const QString& mode, bool theme, const QStringList& argum
   }
   probe.setProcessEnvironment(env);
   probe.start(QCoreApplication::applicationFilePath(), arguments);
-  if (!probe.waitForFinished(60000) || probe.exitCode() != 0) return {};
+  if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit ||
+      probe.exitCode() != 0) {
+    // Shown as the style, so that a failing row says why.
+    return {QStringLiteral("probe failed: ") +
+                QString::fromLocal8Bit(probe.readAllStandardError().right(600)),
+            {}};
+  }
   Outcome outcome;
   for (const QByteArray& word : probe.readAllStandardOutput().trimmed().split(' ')) {
     if (word.startsWith("style=")) outcome.style = QString::fromLatin1(word.mid(6));
