@@ -1,8 +1,9 @@
-// No text at start is cut by its control, no control sticks out of its parent, and no two
-// controls overlap, on every page of the game window and in the splash window, whatever the
-// pages hold when the test runs; and every text reads, at 4.5:1 or more against what it is drawn
-// on, measured on the drawn window, in light and dark colour schemes. The same check runs again
-// under Qt's scaling at 1.5 and 2.
+// No text at start is cut by its control, no check mark or radio circle by its control or a text
+// by its group's frame, no control sticks out of its parent, and no two controls overlap, on
+// every page of the game window and in the splash window, whatever the pages hold when the test
+// runs; and every text reads, at 4.5:1 or more against what it is drawn on, measured on the drawn
+// window, in light and dark colour schemes. The same check runs again under Qt's scaling at 1.5
+// and 2.
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -207,8 +208,52 @@ class FitChecker {
     if (reading->ratio < bulls::kReadableContrast) problems << line;
   }
 
+  // Measures that differ from style to style: a check mark or radio circle taller than its
+  // control is cut, and a text in a group box that reaches over the box's frame or title crosses
+  // it.
+  void CheckStyleMeasures(QWidget* w, const QString& path, const std::optional<TextRoom>& room) {
+    QStyleOptionButton opt;
+    opt.initFrom(w);
+    int mark = 0;
+    if (qobject_cast<QRadioButton*>(w)) {
+      mark = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &opt, w);
+    } else if (qobject_cast<QCheckBox*>(w)) {
+      mark = w->style()->pixelMetric(QStyle::PM_IndicatorHeight, &opt, w);
+    }
+    if (mark > w->height()) {
+      problems << QStringLiteral("%1: its mark needs %2 px of height, has %3")
+                      .arg(path)
+                      .arg(mark)
+                      .arg(w->height());
+    }
+    auto* box = qobject_cast<QGroupBox*>(w->parentWidget());
+    if (box == nullptr || !room) return;
+    QStyleOptionGroupBox box_opt;
+    box_opt.initFrom(box);
+    box_opt.text = box->title();
+    box_opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    box_opt.lineWidth = 1;
+    const QRect inside = box->style()->subControlRect(QStyle::CC_GroupBox, &box_opt,
+                                                      QStyle::SC_GroupBoxContents, box);
+    const QRect text(w->mapTo(box, room->drawn.topLeft()), room->drawn.size());
+    if (!inside.contains(text)) {
+      problems << QStringLiteral(
+                      "%1: \"%2\" at (%3,%4 %5x%6) crosses its group's frame (%7,%8 %9x%10)")
+                      .arg(path, room->text)
+                      .arg(text.x())
+                      .arg(text.y())
+                      .arg(text.width())
+                      .arg(text.height())
+                      .arg(inside.x())
+                      .arg(inside.y())
+                      .arg(inside.width())
+                      .arg(inside.height());
+    }
+  }
+
   void CheckText(QWidget* w, const QString& path) {
     const std::optional<TextRoom> room = RoomFor(w);
+    CheckStyleMeasures(w, path, room);
     if (!room) return;
     CheckContrast(w, path, room->text, room->drawn);
     const QFontMetrics fm = w->fontMetrics();
@@ -346,7 +391,8 @@ void TestShellFit::textsFitAndReadAtStart() {
 
 // A window with the faults the check is there for: a label too narrow for its text (the one the
 // wrong fallback font cut), a button caption that does not fit, a control reaching out of its
-// group box and two controls on top of each other.
+// group box, two controls on top of each other, and what another style's measures do to radio
+// buttons laid out for Fusion's.
 void TestShellFit::checkFindsCutAndOverlappingControls() {
   QWidget window;
   window.resize(300, 200);
@@ -368,15 +414,31 @@ void TestShellFit::checkFindsCutAndOverlappingControls() {
   auto* under = new QPushButton(QStringLiteral("Далее"), &window);
   under->setObjectName(QStringLiteral("under"));
   under->setGeometry(200, 50, 75, 25);
+  // A radio button lower than its circle, and one laid over its group's title.
+  auto* group = new QGroupBox(QStringLiteral("стиль игры"), &window);
+  group->setObjectName(QStringLiteral("group"));
+  group->setGeometry(150, 90, 140, 100);
+  auto* low = new QRadioButton(QStringLiteral("наугад"), group);
+  low->setObjectName(QStringLiteral("low"));
+  low->setGeometry(8, 40, 120, 8);
+  auto* over_title = new QRadioButton(QStringLiteral("по порядку"), group);
+  over_title->setObjectName(QStringLiteral("overTitle"));
+  over_title->setGeometry(4, 0, 120, 17);
+  auto* fine = new QRadioButton(QStringLiteral("интеллектуально"), group);
+  fine->setObjectName(QStringLiteral("fine"));
+  fine->setGeometry(8, 56, 120, 24);  // room for the marks of Fusion, Breeze and Adwaita
   window.setFont(bulls::DesignFont(8));
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
 
   const QString found = ProblemsOf(&window).join(QLatin1Char('\n'));
-  for (const char* fault : {"/narrow: ", "/short: ", "/box/outside: ", "/under overlaps over"}) {
-    QVERIFY2(found.contains(QLatin1String(fault)), qPrintable(QLatin1String(fault) + found));
+  for (const char* fault : {"/narrow: ", "/short: ", "/box/outside: ", "/under overlaps over",
+                            "/group/low: its mark", "/group/overTitle: \"по порядку\" at"}) {
+    QVERIFY2(found.contains(QString::fromUtf8(fault)),
+             qPrintable(QString::fromUtf8(fault) + found));
   }
   QVERIFY2(!found.contains(QLatin1String("/over:")), qPrintable(found));
+  QVERIFY2(!found.contains(QLatin1String("/group/fine")), qPrintable(found));
 }
 
 // Light text on the white a label fixes for itself (as "Наш сайт:" was drawn on a dark
