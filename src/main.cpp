@@ -1,9 +1,10 @@
 #include <QApplication>
+#include <memory>
 
 #include "ui/banner/startup.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  const std::unique_ptr<QApplication> app = MakeApplication(argc, argv);
   StartUp();
   const int code = QApplication::exec();
   ShutDown();

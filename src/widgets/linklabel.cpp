@@ -1,17 +1,58 @@
 #include "widgets/linklabel.h"
 
 #include <QDesktopServices>
+#include <QEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabWidget>
 
+#include "widgets/contrast.h"
 #include "widgets/fonts.h"
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+
+// Navy's hue and saturation, its lightness moved toward white on a dark ground (toward black on
+// a light one) until it reads with a little to spare; at the far end white or black always reads.
+QColor ReadableNavy(const QColor& ground) {
+  constexpr double kAim = bulls::kReadableContrast + 0.5;
+  const bool lighten =
+      bulls::ContrastRatio(Qt::white, ground) >= bulls::ContrastRatio(Qt::black, ground);
+  const int from = kNavy.lightness();
+  for (int step = 1; step <= 255; ++step) {
+    const int lightness = lighten ? qMin(255, from + step) : qMax(0, from - step);
+    const QColor ink = QColor::fromHsl(kNavy.hslHue(), kNavy.hslSaturation(), lightness);
+    if (bulls::ContrastRatio(ink, ground) >= kAim) return ink;
+  }
+  return lighten ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+// The colour in the middle of a tab widget's pane, drawn by its own style and palette.
+QColor PaneColour(const QTabWidget* tabs) {
+  QImage pane(48, 48, QImage::Format_ARGB32_Premultiplied);
+  pane.fill(tabs->palette().color(tabs->backgroundRole()));
+  QPainter painter(&pane);
+  QStyleOptionTabWidgetFrame option;
+  option.initFrom(tabs);
+  option.rect = pane.rect();
+  tabs->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, tabs);
+  painter.end();
+  return pane.pixelColor(pane.width() / 2, pane.height() / 2);
+}
+
+}  // namespace
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   QFont f = bulls::DesignFont(8);
   f.setUnderline(true);
   setFont(f);
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, QColor(Qt::darkBlue));
+  p.setColor(QPalette::WindowText, kNavy);
   setPalette(p);
   // On a button-face window Qt would draw the text in the button-text colour instead.
   setForegroundRole(QPalette::WindowText);
@@ -41,6 +82,52 @@ QUrl LinkLabel::MakerSite() {
 
 void LinkLabel::Open(const QUrl& address) {
   QDesktopServices::openUrl(address);
+}
+
+QColor LinkLabel::InkOn(const QColor& ground, const QColor& scheme_link) {
+  if (bulls::Reads(kNavy, ground)) return kNavy;
+  if (bulls::Reads(scheme_link, ground)) return scheme_link;
+  return ReadableNavy(ground);
+}
+
+QColor LinkLabel::Ground() const {
+  for (const QWidget* w = this; w != nullptr; w = w->parentWidget()) {
+    if (w != this) {
+      if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) return PaneColour(tabs);
+    }
+    if (w->autoFillBackground() || w->isWindow()) return w->palette().color(w->backgroundRole());
+  }
+  return palette().color(QPalette::Window);
+}
+
+void LinkLabel::FollowGround() {
+  if (following_) return;
+  const QColor ink = InkOn(Ground(), palette().color(QPalette::Link));
+  if (palette().color(QPalette::WindowText) == ink) return;
+  following_ = true;
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, ink);
+  setPalette(p);
+  following_ = false;
+}
+
+// The colours it stands on are settled once the label is polished, and change with the scheme,
+// the style or a new parent.
+bool LinkLabel::event(QEvent* event) {
+  const bool handled = QLabel::event(event);
+  switch (event->type()) {
+    case QEvent::Polish:
+      FollowGround();
+      break;
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::ParentChange:
+      if (testAttribute(Qt::WA_WState_Polished)) FollowGround();
+      break;
+    default:
+      break;
+  }
+  return handled;
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

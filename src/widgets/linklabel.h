@@ -2,6 +2,7 @@
 // decides what a click, a move over it and leaving it do; the label only reports them.
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QString>
 #include <QUrl>
@@ -23,17 +24,30 @@ class LinkLabel : public QLabel {
   // Hands the address to the desktop; whether a browser came up is not our concern.
   static void Open(const QUrl& address);
 
+  // The link's colour on `ground`: navy wherever navy reads, as on every light scheme; else the
+  // scheme's own link colour if that reads; else navy's blue made light (or dark) enough to read.
+  static QColor InkOn(const QColor& ground, const QColor& scheme_link);
+
+  // What the label is drawn on: its own background if it fills one, else the first ancestor's
+  // that does, a tab page's being its tab widget's pane as the style paints it.
+  QColor Ground() const;
+
  signals:
   void Clicked();
   void MouseMoved();
   void MouseLeft();
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:
+  // Takes the ink for the colours it now stands on.
+  void FollowGround();
+
   bool pressed_ = false;
+  bool following_ = false;
 };

@@ -1,6 +1,7 @@
 // The two link labels, the splash window's and the creators page's: navy and underlined with a
 // hand cursor; the pointer over the label takes the underline away and leaving brings it back;
-// a click hands the maker's address to the desktop and leaves the windows as they were.
+// a click hands the maker's address to the desktop and leaves the windows as they were. Where
+// navy would not read (the creators page in a dark scheme) the link takes a colour that does.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontInfo>
@@ -13,9 +14,17 @@
 #include <QWindow>
 #include <memory>
 
+#include "support/schemes.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
+#include "widgets/contrast.h"
 #include "widgets/linklabel.h"
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+
+}  // namespace
 
 // Stands in for the browser.
 class UrlCatcher : public QObject {
@@ -42,6 +51,11 @@ class TestShellLinks : public QObject {
   void clickOpensTheMakersSiteAndChangesNothingElse_data();
   void clickOpensTheMakersSiteAndChangesNothingElse();
   void pressOnLabelReleasedElsewhereOpensNothing();
+  void inkReadsOnItsGround_data();
+  void inkReadsOnItsGround();
+  void linkReadsInEveryScheme_data();
+  void linkReadsInEveryScheme();
+  void linkFollowsASchemeChangedWhileShown();
 
  private:
   void AddRows();
@@ -186,6 +200,110 @@ void TestShellLinks::pressOnLabelReleasedElsewhereOpensNothing() {
   QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
   QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 30, label->height() / 2));
   QVERIFY(catcher_.opened.isEmpty());
+}
+
+void TestShellLinks::inkReadsOnItsGround_data() {
+  QTest::addColumn<QColor>("ground");
+  QTest::addColumn<QColor>("link");
+  QTest::addColumn<QColor>("expected");  // invalid: a readable blue of navy's hue
+  QTest::newRow("white: navy") << QColor(Qt::white) << QColor(Qt::blue) << kNavy;
+  QTest::newRow("Fusion's light pane: navy")
+      << QColor(0xfb, 0xfb, 0xfb) << QColor(Qt::blue) << kNavy;
+  QTest::newRow("light grey where the scheme's link would not read: navy")
+      << QColor(0xd0, 0xd0, 0xd0) << QColor(0x80, 0xc0, 0xff) << kNavy;
+  QTest::newRow("dark pane, a link that reads: the link")
+      << QColor(0x3e, 0x3e, 0x3e) << QColor(0x8a, 0xb4, 0xf8) << QColor(0x8a, 0xb4, 0xf8);
+  QTest::newRow("dark pane, a link that does not read")
+      << QColor(0x3e, 0x3e, 0x3e) << QColor(0x30, 0x8c, 0xc6) << QColor();
+  QTest::newRow("black, navy as the link") << QColor(Qt::black) << kNavy << QColor();
+  QTest::newRow("mid grey, where neither reads")
+      << QColor(0x77, 0x77, 0x77) << QColor(Qt::blue) << QColor();
+}
+
+void TestShellLinks::inkReadsOnItsGround() {
+  QFETCH(QColor, ground);
+  QFETCH(QColor, link);
+  QFETCH(QColor, expected);
+  const QColor ink = LinkLabel::InkOn(ground, link);
+  QVERIFY2(bulls::ContrastRatio(ink, ground) >= bulls::kReadableContrast,
+           qPrintable(ink.name() + QLatin1String(" on ") + ground.name()));
+  if (expected.isValid()) {
+    QCOMPARE(ink, expected);
+  } else {
+    QVERIFY(ink != kNavy && ink != link);
+    // Still a blue where there is room for one: navy's hue, or no hue at all at the far end.
+    QVERIFY2(ink.hslHue() == kNavy.hslHue() || ink.hslSaturation() == 0, qPrintable(ink.name()));
+  }
+}
+
+void TestShellLinks::linkReadsInEveryScheme_data() {
+  QTest::addColumn<QString>("which");
+  QTest::addColumn<QPalette>("palette");
+  QTest::addColumn<bool>("navy");
+  for (const uitest::Scheme& scheme : uitest::kSchemes) {
+    const bool light = QByteArray(scheme.name).startsWith("light");
+    for (const char* which : {"Label2", "Label14"}) {
+      const QByteArray row = QByteArray(which) + ", " + scheme.name;
+      // The splash window's link stands on its own white in every scheme.
+      QTest::newRow(row.constData()) << QString::fromLatin1(which) << uitest::PaletteOf(scheme)
+                                     << (light || QByteArray(which) == "Label2");
+    }
+  }
+  QPalette readable_link = uitest::PaletteOf(uitest::kSchemes[2]);
+  readable_link.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+  QTest::newRow("Label14, dark with a link colour that reads")
+      << QStringLiteral("Label14") << readable_link << false;
+}
+
+// Navy exactly wherever it reads; elsewhere the colour the label's own rule picks for what it
+// stands on, which reads, and the scheme's link colour when that reads; underline, hover and
+// cursor as in every scheme.
+void TestShellLinks::linkReadsInEveryScheme() {
+  QFETCH(QString, which);
+  QFETCH(QPalette, palette);
+  QFETCH(bool, navy);
+  const uitest::SchemeInForce colours(palette);
+  cleanup();
+  init();
+  LinkLabel* label = Label(which);
+  QVERIFY(label != nullptr);
+  const QColor ink = label->palette().color(QPalette::WindowText);
+  const QColor ground = label->Ground();
+  QVERIFY2(bulls::ContrastRatio(ink, ground) >= bulls::kReadableContrast,
+           qPrintable(ink.name() + QLatin1String(" on ") + ground.name()));
+  if (navy) {
+    QCOMPARE(ink, kNavy);
+  } else {
+    QCOMPARE(ink, LinkLabel::InkOn(ground, palette.color(QPalette::Link)));
+    QVERIFY(ink != kNavy);
+    if (bulls::ContrastRatio(palette.color(QPalette::Link), ground) >= bulls::kReadableContrast) {
+      QCOMPARE(ink, palette.color(QPalette::Link));
+    }
+  }
+  QVERIFY(label->Underlined());
+  QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+  QWindow* window = label->window()->windowHandle();
+  QTest::mouseMove(window, label->mapTo(label->window(), label->rect().center()));
+  QTRY_VERIFY(!label->Underlined());
+  QCOMPARE(label->palette().color(QPalette::WindowText), ink);
+  QTest::mouseMove(window, label->mapTo(label->window(), QPoint(label->width() / 2, -20)));
+  QTRY_VERIFY(label->Underlined());
+  QCOMPARE(label->palette().color(QPalette::WindowText), ink);
+}
+
+// A desktop that turns dark while the game runs (and light again) takes the link along.
+void TestShellLinks::linkFollowsASchemeChangedWhileShown() {
+  LinkLabel* label = Label(QStringLiteral("Label14"));
+  QVERIFY(label != nullptr);
+  QCOMPARE(label->palette().color(QPalette::WindowText), kNavy);
+  {
+    const uitest::SchemeInForce dark(uitest::PaletteOf(uitest::kSchemes[3]));
+    // The new colours reach the widgets through the event loop.
+    QTRY_VERIFY(label->palette().color(QPalette::WindowText) != kNavy);
+    QVERIFY(bulls::ContrastRatio(label->palette().color(QPalette::WindowText), label->Ground()) >=
+            bulls::kReadableContrast);
+  }
+  QTRY_COMPARE(label->palette().color(QPalette::WindowText), kNavy);
 }
 
 QTEST_MAIN(TestShellLinks)

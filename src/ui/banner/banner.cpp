@@ -24,10 +24,13 @@ constexpr int kFirstStepMs = 1000;
 constexpr int kLaterStepMs = 2000;
 constexpr int kProgressStepMs = 46;
 
-// Both labels on the banner stand on white, whatever the desktop's colours.
+// Both labels on the banner stand on white, whatever the desktop's colours, and so are drawn in
+// the black that white was chosen for: a dark scheme's light text would vanish on it. The link
+// then takes its own navy.
 void OnWhite(QLabel* label) {
   QPalette p = label->palette();
   p.setColor(QPalette::Window, Qt::white);
+  p.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(p);
   // Without its own role a child paints with the window's button-face role.
   label->setBackgroundRole(QPalette::Window);

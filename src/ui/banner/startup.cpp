@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QMetaObject>
 #include <QObject>
+#include <QStyleFactory>
+#include <cstring>
 
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
@@ -29,6 +31,31 @@ class MainWindowCloseWatcher : public QObject {
 };
 
 }  // namespace
+
+QString StyleNamedByPlayer(int argc, const char* const* argv, const QByteArray& style_override) {
+  QString named;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strncmp(arg, "--", 2) == 0) ++arg;
+    if (std::strncmp(arg, "-style=", 7) == 0) {
+      named = QString::fromLocal8Bit(arg + 7);
+    } else if (std::strcmp(arg, "-style") == 0 && i + 1 < argc) {
+      named = QString::fromLocal8Bit(argv[++i]);
+    }
+  }
+  return named.isEmpty() ? QString::fromLocal8Bit(style_override) : named;
+}
+
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  const QString named = StyleNamedByPlayer(argc, argv, qgetenv("QT_STYLE_OVERRIDE"));
+  auto app = std::make_unique<QApplication>(argc, argv);
+  // Set after the application exists, so that the desktop theme's colours stay; a named style
+  // Qt does not have falls back to Fusion too.
+  if (named.isEmpty() || !QStyleFactory::keys().contains(named, Qt::CaseInsensitive)) {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+  }
+  return app;
+}
 
 QString ApplicationTitle() {
   return QStringLiteral("Tovilark. Быки и коровы");

@@ -2,10 +2,23 @@
 // then the game window, hidden until "далее".
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QString>
+#include <memory>
 
+class QApplication;
 class QWidget;
+
+// The style a player named for the game, or nothing: -style NAME or -style=NAME (also with two
+// dashes) on the command line as main got it, before Qt takes its own options out, else
+// QT_STYLE_OVERRIDE. The command line wins, as in Qt.
+QString StyleNamedByPlayer(int argc, const char* const* argv, const QByteArray& style_override);
+
+// The application object, in Fusion, the style the fixed layouts were drawn for, whatever style
+// the desktop's theme proposes, and in the desktop's colours. A style the player named, and Qt
+// has, wins: that is their choice.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
 
 // "Tovilark. Быки и коровы": the name the desktop lists the running program under.
 QString ApplicationTitle();
