@@ -10,15 +10,17 @@ BULLS_PACKAGES=(
 )
 
 # What the checks beyond building need: the layout check, the fuzz targets (scripts/fuzz), the
-# package itself (dpkg-buildflags, dpkg-shlibdeps) and its check (scripts/package-test): the
-# distribution's checkers, man for the manual pages, and what starts the game under X11 (xprop)
-# and under a headless Wayland compositor (weston, Qt's plugin).
+# package itself (dpkg-buildpackage and debhelper; the rest of debian/control's Build-Depends is
+# above) and its check (scripts/package-test): the distribution's checkers, autopkgtest and what
+# debian/tests needs, man for the manual pages, and what starts the game under X11 (xprop) and
+# under a headless Wayland compositor (weston, Qt's plugin).
 BULLS_FORMAT_PACKAGES=(clang-format)
 # clang builds the sanitizer tree and the fuzz targets; llvm brings the symbolizer their
 # reports need.
 BULLS_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
-BULLS_PACKAGING_PACKAGES=(dpkg-dev git)
-BULLS_PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils man-db x11-utils weston qt6-wayland)
+BULLS_PACKAGING_PACKAGES=(dpkg-dev build-essential debhelper git)
+BULLS_PACKAGE_CHECK_PACKAGES=(lintian autopkgtest python3-xlib appstream desktop-file-utils man-db
+  x11-utils weston qt6-wayland)
 BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
   "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}")
 
@@ -64,14 +66,14 @@ bulls_build() {
   cmake --build "$dir" -j "$(nproc)" ${BULLS_TARGET:+--target "$BULLS_TARGET"}
 }
 
-# The time every file of the Debian package carries, so that one commit gives one package: the
-# caller's SOURCE_DATE_EPOCH, else the last commit's date, else (outside git) the date of the
-# changelog's last entry.
-bulls_source_date_epoch() {
-  if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
-    echo "$SOURCE_DATE_EPOCH"
+# bulls_copy_tree DEST: the working tree as it is, tracked and new files without what git
+# ignores (the builds), copied into DEST with fresh file times, as a fresh clone has them.
+bulls_copy_tree() {
+  local dest=$1 files
+  if files=$(cd "$bulls_root" && git ls-files -co --exclude-standard 2>/dev/null |
+    while IFS= read -r f; do [ -e "$f" ] && printf '%s\n' "$f"; done) && [ -n "$files" ]; then
+    (cd "$bulls_root" && printf '%s\n' "$files" | tar --no-recursion -T - -cf -) | tar -xmf - -C "$dest"
   else
-    git -C "$bulls_root" log -1 --format=%ct 2>/dev/null ||
-      dpkg-parsechangelog -l "$bulls_root/data/changelog" -S Timestamp
+    (cd "$bulls_root" && tar --exclude='./build' --exclude='./build-*' -cf - .) | tar -xmf - -C "$dest"
   fi
 }

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QMetaObject>
 #include <QObject>
+#include <QStringList>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ui/banner/banner.h"
@@ -68,6 +72,25 @@ QIcon ProgramIcon() {
 void EndWhenClosed(QWidget* window) {
   QGuiApplication::setQuitOnLastWindowClosed(false);
   window->installEventFilter(new MainWindowCloseWatcher(window));
+}
+
+void AnswerCommandLine() {
+  // Before StartUp names the application after its title, the name is the program's file name,
+  // which the usage and the version line carry.
+  QCoreApplication::setApplicationVersion(QStringLiteral(BULLS_VERSION));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Быки и коровы: the code-breaking game of bulls and cows, in Russian."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.process(*QCoreApplication::instance());
+  const QStringList extra = parser.positionalArguments();
+  if (!extra.isEmpty()) {
+    // Worded as the parser words an unknown option: the game takes no arguments but options.
+    std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()));
+    std::exit(EXIT_FAILURE);
+  }
 }
 
 void StartUp() {

@@ -26,6 +26,11 @@ QString ApplicationTitle();
 // The program's own icon, which both windows show too.
 QIcon ProgramIcon();
 
+// Needs the application object, and comes before StartUp: answers --help and --version (and an
+// unknown option) on the command line as Qt programs do, and ends the program then. Qt's own
+// options (-style, -platform ...) have been taken by the application object already.
+void AnswerCommandLine();
+
 // Needs the application object; sets Form2 and Form1 and shows the splash window. The caller
 // then runs the message loop, which ends when the splash window is closed.
 void StartUp();
