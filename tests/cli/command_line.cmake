@@ -1,6 +1,7 @@
 # The game's command line, as Qt programs answer it: --help and --version print and end the
 # program without a window, Qt's own options pass through, and an unknown option or an argument
-# is refused with exit code 1. A run that does not end opened the game instead.
+# is refused with exit code 1; run with no display, as here, the game itself says it cannot
+# start. A run that does not end opened the game instead.
 # -DGAME=<program> -DVERSION=<the project's version>
 set(version_line "^bulls-and-cows ${VERSION}\n$")
 set(usage "^Usage: [^\n]*bulls-and-cows \\[options\\]\n.*-h, --help.*--help-all.*-v, --version")
@@ -16,7 +17,9 @@ set(cases
   "--no-such-option~1~^$~Unknown option 'no-such-option'\\."
   "-x~1~^$~Unknown option 'x'\\."
   "--version=2~1~^$~Unexpected value after '--version'\\."
-  "extra~1~^$~Unexpected argument 'extra'\\.")
+  "extra~1~^$~Unexpected argument 'extra'\\."
+  "~1~^$~no display to show the game on"
+  "-style|fusion~1~^$~no display to show the game on")
 
 foreach(case IN LISTS cases)
   string(REGEX MATCH "^([^~]*)~([0-9]+)~([^~]*)~([^~]*)$" parts "${case}")

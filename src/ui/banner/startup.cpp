@@ -34,7 +34,26 @@ class MainWindowCloseWatcher : public QObject {
   }
 };
 
+// Set when there was no display to open: the application was made on the offscreen platform so
+// that the command line can still be answered, and the game itself cannot start.
+bool without_display = false;
+
+bool NamesPlatform(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strncmp(arg, "--", 2) == 0) ++arg;
+    if (std::strcmp(arg, "-platform") == 0 || std::strncmp(arg, "-platform=", 10) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool DisplayToOpen(int argc, const char* const* argv) {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || NamesPlatform(argc, argv);
+}
 
 QString StyleNamedByPlayer(int argc, const char* const* argv, const QByteArray& style_override) {
   QString named;
@@ -52,6 +71,10 @@ QString StyleNamedByPlayer(int argc, const char* const* argv, const QByteArray& 
 
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   const QString named = StyleNamedByPlayer(argc, argv, qgetenv("QT_STYLE_OVERRIDE"));
+  // In a terminal with no display, --help and --version are still answered (Qt would end the
+  // program at once, unable to open one); AnswerCommandLine then says why the game cannot start.
+  without_display = !DisplayToOpen(argc, argv);
+  if (without_display) qputenv("QT_QPA_PLATFORM", "offscreen");
   auto app = std::make_unique<QApplication>(argc, argv);
   // Set after the application exists, so that the desktop theme's colours stay; a named style
   // Qt does not have falls back to Fusion too.
@@ -89,6 +112,13 @@ void AnswerCommandLine() {
     // Worded as the parser words an unknown option: the game takes no arguments but options.
     std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
                  qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()));
+    std::exit(EXIT_FAILURE);
+  }
+  if (without_display) {
+    std::fprintf(stderr,
+                 "%s: there is no display to show the game on (neither DISPLAY nor "
+                 "WAYLAND_DISPLAY is set).\n",
+                 qPrintable(QCoreApplication::applicationName()));
     std::exit(EXIT_FAILURE);
   }
 }

@@ -15,9 +15,14 @@ class QWidget;
 // QT_STYLE_OVERRIDE. The command line wins, as in Qt.
 QString StyleNamedByPlayer(int argc, const char* const* argv, const QByteArray& style_override);
 
+// Whether the application can open a display: DISPLAY, WAYLAND_DISPLAY or a platform named by
+// QT_QPA_PLATFORM or -platform.
+bool DisplayToOpen(int argc, const char* const* argv);
+
 // The application object, in Fusion, the style the fixed layouts were drawn for, whatever style
 // the desktop's theme proposes, and in the desktop's colours. A style the player named, and Qt
-// has, wins: that is their choice.
+// has, wins: that is their choice. With no display to open it is made on the offscreen platform,
+// for the command line alone.
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
 
 // "Tovilark. Быки и коровы": the name the desktop lists the running program under.
@@ -28,7 +33,8 @@ QIcon ProgramIcon();
 
 // Needs the application object, and comes before StartUp: answers --help and --version (and an
 // unknown option) on the command line as Qt programs do, and ends the program then. Qt's own
-// options (-style, -platform ...) have been taken by the application object already.
+// options (-style, -platform ...) have been taken by the application object already. With no
+// display to open, it ends the program in any case, saying so.
 void AnswerCommandLine();
 
 // Needs the application object; sets Form2 and Form1 and shows the splash window. The caller
