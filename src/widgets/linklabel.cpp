@@ -1,12 +1,16 @@
 #include "widgets/linklabel.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 
+#include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+  // Read as a link, on whichever window it stands.
+  bulls::InstallAccessibility();
   QFont f = bulls::DesignFont(8);
   f.setUnderline(true);
   setFont(f);
@@ -18,6 +22,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   setCursor(Qt::PointingHandCursor);
   // Moves over the label must arrive without a button held down.
   setMouseTracking(true);
+  // The keyboard reaches the link too: Tab stops on it, Return, Enter or Space opens it.
+  setFocusPolicy(Qt::StrongFocus);
   setText(MakerSiteText());
 }
 
@@ -41,6 +47,20 @@ QUrl LinkLabel::MakerSite() {
 
 void LinkLabel::Open(const QUrl& address) {
   QDesktopServices::openUrl(address);
+}
+
+void LinkLabel::Activate() {
+  emit Clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    event->accept();
+    if (!event->isAutoRepeat()) Activate();
+    return;
+  }
+  QLabel::keyPressEvent(event);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

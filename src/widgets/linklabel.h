@@ -23,6 +23,9 @@ class LinkLabel : public QLabel {
   // Hands the address to the desktop; whether a browser came up is not our concern.
   static void Open(const QUrl& address);
 
+  // What a click does, for the keyboard and for a screen reader's action.
+  void Activate();
+
  signals:
   void Clicked();
   void MouseMoved();
@@ -33,6 +36,7 @@ class LinkLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool pressed_ = false;
