@@ -12,13 +12,18 @@ BULLS_PACKAGES=(
 # What the checks beyond building need: the layout check, the fuzz targets (scripts/fuzz), the
 # package itself (dpkg-buildflags, dpkg-shlibdeps) and its check (scripts/package-test): the
 # distribution's checkers, man for the manual pages, and what starts the game under X11 (xprop)
-# and under a headless Wayland compositor (weston, Qt's plugin).
+# and under a headless Wayland compositor (weston, Qt's plugin); the screen reader check.
 BULLS_FORMAT_PACKAGES=(clang-format)
 BULLS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BULLS_PACKAGING_PACKAGES=(dpkg-dev)
 BULLS_PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils man-db x11-utils weston qt6-wayland)
+# The screen reader check (scripts/screen-reader-test): Orca and the AT-SPI bus, speech-dispatcher
+# with a voice (espeak-ng is only recommended), a window manager and the key presses of xdotool.
+BULLS_SCREEN_READER_PACKAGES=(orca at-spi2-core python3-pyatspi speech-dispatcher
+  speech-dispatcher-espeak-ng metacity xdotool)
 BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
-  "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}")
+  "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}"
+  "${BULLS_SCREEN_READER_PACKAGES[@]}")
 
 bulls_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

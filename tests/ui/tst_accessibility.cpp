@@ -247,12 +247,10 @@ void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles_data() {
   const QString spent = bulls::ElapsedText(bulls::TimeOfDay(14, 5, 9), bulls::TimeOfDay(14, 5, 31));
   const QString none = bulls::ElapsedText(bulls::TimeOfDay(14, 5, 31), bulls::TimeOfDay(14, 5, 31));
   QTest::newRow("computer, new game: the count and the first proposal")
-      << int(kKompNewGame)
-      << QStringList{"всего 5040 вариантов. A может вы загадали число 0123?"}
+      << int(kKompNewGame) << QStringList{"всего 5040 вариантов. A может вы загадали число 0123?"}
       << "Edit_komp_game_b";
   QTest::newRow("computer, an answer: what is left and the next proposal")
-      << int(kKompAnswer)
-      << QStringList{"осталось 360 вариантов. A может вы загадали число 4567?"}
+      << int(kKompAnswer) << QStringList{"осталось 360 вариантов. A может вы загадали число 4567?"}
       << "Edit_komp_game_b";
   QTest::newRow("computer, the number found")
       << int(kKompWin)
@@ -265,8 +263,8 @@ void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles_data() {
                      "коровами, в следующий раз играйте с проверкой."}
       << "Button_komp_newgame";
   // The error box is an alert of its own; nothing more is said.
-  QTest::newRow("computer, refused counts") << int(kKompRefused) << QStringList{}
-                                            << "Button_komp_nextshag";
+  QTest::newRow("computer, refused counts")
+      << int(kKompRefused) << QStringList{} << "Button_komp_nextshag";
   QTest::newRow("human, new game")
       << int(kChelNewGame) << QStringList{"игра начата, введите предполагаемое число."}
       << "Edit_chel_variant";
@@ -279,8 +277,8 @@ void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles_data() {
                      bulls::ElapsedText(bulls::TimeOfDay(14, 5, 9), bulls::TimeOfDay(14, 5, 31)) +
                      " времени."}
       << "Button_chel_newgame";
-  QTest::newRow("human, refused guess") << int(kChelRefused) << QStringList{}
-                                        << "Button_chel_nextshag";
+  QTest::newRow("human, refused guess")
+      << int(kChelRefused) << QStringList{} << "Button_chel_nextshag";
   QTest::newRow("human, given up: the secret first")
       << int(kChelGiveUp)
       << QStringList{"загаданное число: 8301. вы закончили игру, не угадав число. Вы угадывали " +
@@ -290,8 +288,8 @@ void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles_data() {
       << int(kTestRun)
       << QStringList{"начало теста, стиль: по порядку.",
                      "тест закончен, тест длился: " + none +
-                         ". среднее кол-во вопросов на число: " +
-                         bulls::FloatText(25226.0 / 5040) + "."}
+                         ". среднее кол-во вопросов на число: " + bulls::FloatText(25226.0 / 5040) +
+                         "."}
       << "Button_Test";
 }
 
@@ -336,17 +334,21 @@ void AccessibilityTest::controlsAreNamedForWhatTheyAre_data() {
   QTest::addColumn<int>("role");
 
   // Inside the group box "Игра" Qt would take that title for the style group's name.
-  QTest::newRow("style group") << "RadioGroup_stil" << "стиль игры" << int(QAccessible::Grouping);
-  QTest::newRow("test bench style group")
-      << "RadioGroup_Test" << "стиль игры" << int(QAccessible::Grouping);
-  QTest::newRow("slider") << "TrackBar_test" << "повтор опытов" << int(QAccessible::Slider);
-  QTest::newRow("link") << "Label14" << "tovilark.example" << int(QAccessible::Link);
+  QTest::newRow("style group") << "RadioGroup_stil"
+                               << "стиль игры" << int(QAccessible::Grouping);
+  QTest::newRow("test bench style group") << "RadioGroup_Test"
+                                          << "стиль игры" << int(QAccessible::Grouping);
+  QTest::newRow("slider") << "TrackBar_test"
+                          << "повтор опытов" << int(QAccessible::Slider);
+  QTest::newRow("link") << "Label14"
+                        << "tovilark.example" << int(QAccessible::Link);
   // A layered pane is named on every entry into a page; a client area is passed over.
-  QTest::newRow("page container") << "qt_tabwidget_stackedwidget" << "" << int(QAccessible::Client);
-  QTest::newRow("tab scroll left")
-      << "ScrollLeftButton" << "прокрутить закладки влево" << int(QAccessible::Button);
-  QTest::newRow("tab scroll right")
-      << "ScrollRightButton" << "прокрутить закладки вправо" << int(QAccessible::Button);
+  QTest::newRow("page container") << "qt_tabwidget_stackedwidget"
+                                  << "" << int(QAccessible::Client);
+  QTest::newRow("tab scroll left") << "ScrollLeftButton"
+                                   << "прокрутить закладки влево" << int(QAccessible::Button);
+  QTest::newRow("tab scroll right") << "ScrollRightButton"
+                                    << "прокрутить закладки вправо" << int(QAccessible::Button);
 }
 
 void AccessibilityTest::controlsAreNamedForWhatTheyAre() {
@@ -367,11 +369,15 @@ void AccessibilityTest::labelsAreTiedToWhatTheyName_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("labelName");
 
-  QTest::newRow("a style item by its group")
-      << "RadioGroup_stil_item0" << "RadioGroup_stil" << "стиль игры";
-  QTest::newRow("the progress bar by its percent text")
-      << "ProgressBar_test" << "StaticText1" << "Тестирование: 0%";
-  QTest::newRow("checked bulls by their label") << "Edit_komp_prov_b" << "Label5" << "быков:";
+  QTest::newRow("a style item by its group") << "RadioGroup_stil_item0"
+                                             << "RadioGroup_stil"
+                                             << "стиль игры";
+  QTest::newRow("the progress bar by its percent text") << "ProgressBar_test"
+                                                        << "StaticText1"
+                                                        << "Тестирование: 0%";
+  QTest::newRow("checked bulls by their label") << "Edit_komp_prov_b"
+                                                << "Label5"
+                                                << "быков:";
 }
 
 void AccessibilityTest::labelsAreTiedToWhatTheyName() {

@@ -81,7 +81,8 @@ void TForm1::Button_chel_nextshagClick() {
   ++ChelMoves;
   if (score.bulls == 4) {
     Button_chel_nextshag->setEnabled(false);
-    const QString won_line = QStringLiteral("Да! Вы угадали!!! Это ") + bulls::NumberText(ChelSecret);
+    const QString won_line =
+        QStringLiteral("Да! Вы угадали!!! Это ") + bulls::NumberText(ChelSecret);
     log.Plain(won_line);
     const QString moves_line = QStringLiteral("вы угадали за ") + bulls::CountText(ChelMoves) +
                                QStringLiteral(" ходов, вам потребовалось ") +

@@ -101,8 +101,8 @@ void TForm1::Button_komp_newgameClick() {
   log.Clear();
   engine.KompStartTime = bulls::TimeOfDayNow();
   log.Stamped(QStringLiteral("- Игра начата"));
-  const QString all_line =
-      QStringLiteral("всего ") + bulls::CountText(engine.Variants[0]) + QStringLiteral(" вариантов");
+  const QString all_line = QStringLiteral("всего ") + bulls::CountText(engine.Variants[0]) +
+                           QStringLiteral(" вариантов");
   log.Plain(all_line);
   log.Plain(MaybeThisLine(engine.CurrentVariant));
   bulls::FocusForTyping(Edit_komp_game_b);
@@ -169,8 +169,8 @@ void TForm1::Button_komp_nextshagClick() {
     const QString found = bulls::NumberText(engine.Variants[1]);
     Edit_komp_variant->setText(QStringLiteral("Число угадано! Это ") + found);
     log.Plain(QStringLiteral("Число угадано!!!, это ") + found);
-    const QString moves_line =
-        QStringLiteral("угадано за ") + bulls::CountText(engine.KompMoves) + QStringLiteral(" ходов");
+    const QString moves_line = QStringLiteral("угадано за ") + bulls::CountText(engine.KompMoves) +
+                               QStringLiteral(" ходов");
     log.Plain(moves_line);
     const QString time_line = QStringLiteral("времени потрачено: ") +
                               bulls::ElapsedText(engine.KompStartTime, bulls::TimeOfDayNow());
