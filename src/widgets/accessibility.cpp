@@ -43,8 +43,125 @@ class LinkInterface : public QAccessibleWidget {
   }
 };
 
+// One tab of a tab bar. Qt 6.4 reports the current tab as focused only, never as selected, so a
+// screen reader cannot tell which page is shown; this one says selected.
+class TabInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  TabInterface(QAccessibleInterface* bar, int index) : bar_(bar), index_(index) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                             : nullptr;
+  }
+  bool isValid() const override { return Bar() != nullptr && index_ < Bar()->count(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return bar_->window(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return bar_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessible::Role role() const override { return QAccessible::PageTab; }
+
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return QString();
+    if (t == QAccessible::Name) return QString(Bar()->tabText(index_)).remove(u'&');
+    if (t == QAccessible::Description) return Bar()->tabToolTip(index_);
+    return QString();
+  }
+
+  QRect rect() const override {
+    if (!isValid() || !Bar()->isTabVisible(index_)) return QRect();
+    const QRect r = Bar()->tabRect(index_);
+    return QRect(Bar()->mapToGlobal(r.topLeft()), r.size());
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    QTabBar* bar = Bar();
+    if (bar == nullptr) {
+      s.invalid = true;
+      return s;
+    }
+    const bool current = index_ == bar->currentIndex();
+    s.selectable = true;
+    s.selected = current;
+    s.focusable = true;
+    s.focused = current && bar->hasFocus();
+    s.disabled = !bar->isTabEnabled(index_);
+    s.invisible = !bar->isVisible() || !bar->isTabVisible(index_);
+    return s;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && isValid()) Bar()->setCurrentIndex(index_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QTabBar* Bar() const { return static_cast<QTabBar*>(bar_->object()); }
+  QAccessibleInterface* bar_;
+  int index_;
+};
+
+// The tab bar: its tabs, then its scroll buttons, as Qt lists them; named by the current tab.
+class TabBarInterface : public QAccessibleWidget {
+ public:
+  explicit TabBarInterface(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+
+  ~TabBarInterface() override {
+    for (QAccessible::Id id : tabs_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override { return Bar()->count() + static_cast<int>(Buttons().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0) return nullptr;
+    if (index < Bar()->count()) {
+      while (tabs_.size() <= index) {
+        tabs_ << QAccessible::registerAccessibleInterface(
+            new TabInterface(const_cast<TabBarInterface*>(this), static_cast<int>(tabs_.size())));
+      }
+      return QAccessible::accessibleInterface(tabs_.at(index));
+    }
+    const QList<QToolButton*> buttons = Buttons();
+    const int button = index - Bar()->count();
+    return button < buttons.size() ? QAccessible::queryAccessibleInterface(buttons.at(button))
+                                   : nullptr;
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    if (const qsizetype at = tabs_.indexOf(id); at >= 0) return static_cast<int>(at);
+    const qsizetype button = Buttons().indexOf(qobject_cast<QToolButton*>(child->object()));
+    return button >= 0 ? Bar()->count() + static_cast<int>(button) : -1;
+  }
+
+  QAccessibleInterface* focusChild() const override {
+    const int current = Bar()->currentIndex();
+    return Bar()->hasFocus() && current >= 0 ? child(current) : nullptr;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return QString(Bar()->tabText(Bar()->currentIndex())).remove(u'&');
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  QTabBar* Bar() const { return static_cast<QTabBar*>(widget()); }
+  QList<QToolButton*> Buttons() const {
+    return Bar()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+  }
+  mutable QList<QAccessible::Id> tabs_;
+};
+
 QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
   if (auto* link = qobject_cast<LinkLabel*>(object)) return new LinkInterface(link);
+  if (auto* bar = qobject_cast<QTabBar*>(object)) return new TabBarInterface(bar);
   // Qt reports the container as a layered pane, which Orca names on every entry into a page;
   // a plain client area is passed over in silence.
   auto* pages = qobject_cast<QStackedWidget*>(object);

@@ -1,6 +1,6 @@
 // What a screen reader is told about the windows beyond what Qt tells it by itself: the link
-// labels read as links, the tab control's page container keeps quiet, and the tab bar's scroll
-// buttons speak Russian.
+// labels read as links, the current tab is selected, the tab control's page container keeps
+// quiet, and the tab bar's scroll buttons speak Russian.
 #pragma once
 
 class QTabWidget;

@@ -93,6 +93,8 @@ class AccessibilityTest : public QObject {
   void logsTakeTheCaretAndStayReadOnly();
   void tabIntoTheStyleGroupReachesOnlyTheChosenItem_data();
   void tabIntoTheStyleGroupReachesOnlyTheChosenItem();
+  void currentTabIsTheSelectedOne_data();
+  void currentTabIsTheSelectedOne();
   void linkOpensFromTheKeyboardAndByItsAction_data();
   void linkOpensFromTheKeyboardAndByItsAction();
 
@@ -472,6 +474,50 @@ void AccessibilityTest::tabIntoTheStyleGroupReachesOnlyTheChosenItem() {
   const QString item = QStringLiteral("RadioGroup_stil_item%1").arg(chosen);
   QCOMPARE(FocusName(), item);
   QCOMPARE(focused, QStringList{item});
+}
+
+void AccessibilityTest::currentTabIsTheSelectedOne_data() {
+  QTest::addColumn<int>("current");
+  QTest::addColumn<bool>("byAction");
+  for (int i = 0; i < 5; ++i) {
+    QTest::newRow(qPrintable(QStringLiteral("page %1 by the tab bar").arg(i + 1))) << i << false;
+  }
+  QTest::newRow("page 3 by the reader's press action") << 2 << true;
+}
+
+void AccessibilityTest::currentTabIsTheSelectedOne() {
+  QFETCH(int, current);
+  QFETCH(bool, byAction);
+
+  const QStringList captions{"Угадывает компьютер", "Угадывает человек", "тест", "Справка",
+                             "Создатели"};
+  QTabBar* bar = form->game->tabBar();
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bar);
+  QCOMPARE(list->role(), QAccessible::PageTabList);
+  QVERIFY(list->childCount() >= 5);
+  if (byAction) {
+    QAccessibleActionInterface* press = list->child(current)->actionInterface();
+    QVERIFY(press != nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+  } else {
+    bar->setCurrentIndex(current);
+  }
+  QCOMPARE(bar->currentIndex(), current);
+  bar->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 5; ++i) {
+    QAccessibleInterface* tab = list->child(i);
+    QVERIFY(tab != nullptr);
+    QCOMPARE(tab->role(), QAccessible::PageTab);
+    QCOMPARE(tab->text(QAccessible::Name), captions[i]);
+    QCOMPARE(list->indexOfChild(tab), i);
+    QCOMPARE(tab->parent(), list);
+    QVERIFY(tab->state().selectable);
+    QCOMPARE(bool(tab->state().selected), i == current);
+    QCOMPARE(bool(tab->state().focused), i == current);
+    QVERIFY(!tab->rect().isEmpty());
+  }
+  QCOMPARE(list->text(QAccessible::Name), captions[current]);
+  QCOMPARE(list->focusChild(), list->child(current));
 }
 
 void AccessibilityTest::linkOpensFromTheKeyboardAndByItsAction_data() {
