@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,9 +20,7 @@ constexpr char kTabPages[] = "qt_tabwidget_stackedwidget";
 // A link reads as a link with its address for a name, and its default action opens it.
 class LinkInterface : public QAccessibleWidget {
  public:
-  explicit LinkInterface(LinkLabel* label) : QAccessibleWidget(label, QAccessible::Link) {
-    addControllingSignal(QStringLiteral("Clicked()"));
-  }
+  explicit LinkInterface(LinkLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -40,6 +39,34 @@ class LinkInterface : public QAccessibleWidget {
       return;
     }
     QAccessibleWidget::doAction(action);
+  }
+};
+
+// A label that shows another control's value (the property valueOf names that control, in the
+// form): a screen reader learns that the control controls it.
+constexpr char kValueOf[] = "valueOf";
+
+class ValueLabelInterface : public QAccessibleWidget {
+ public:
+  explicit ValueLabelInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return static_cast<QLabel*>(widget())->text();
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Controller) {
+      const QString name = widget()->property(kValueOf).toString();
+      if (auto* control = widget()->window()->findChild<QWidget*>(name)) {
+        found.append({QAccessible::queryAccessibleInterface(control), QAccessible::Controller});
+      }
+    }
+    return found;
   }
 };
 
@@ -162,6 +189,9 @@ class TabBarInterface : public QAccessibleWidget {
 QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
   if (auto* link = qobject_cast<LinkLabel*>(object)) return new LinkInterface(link);
   if (auto* bar = qobject_cast<QTabBar*>(object)) return new TabBarInterface(bar);
+  auto* label = qobject_cast<QLabel*>(object);
+  if (label != nullptr && label->property(kValueOf).isValid())
+    return new ValueLabelInterface(label);
   // Qt reports the container as a layered pane, which Orca names on every entry into a page;
   // a plain client area is passed over in silence.
   auto* pages = qobject_cast<QStackedWidget*>(object);

@@ -88,6 +88,7 @@ class AccessibilityTest : public QObject {
   void controlsAreNamedForWhatTheyAre();
   void labelsAreTiedToWhatTheyName_data();
   void labelsAreTiedToWhatTheyName();
+  void sliderValueLabelIsControlledByTheSlider();
   void progressBarIsNamedByItsPercentText();
   void logsTakeTheCaretAndStayReadOnly_data();
   void logsTakeTheCaretAndStayReadOnly();
@@ -398,6 +399,24 @@ void AccessibilityTest::labelsAreTiedToWhatTheyName() {
   }
   QVERIFY2(labels.contains(label), qPrintable(labels.join(u',')));
   QVERIFY2(names.contains(labelName), qPrintable(names.join(u',')));
+}
+
+// The label beside the slider shows its value; it must not become the slider's name either.
+void AccessibilityTest::sliderValueLabelIsControlledByTheSlider() {
+  QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form->Label18);
+  QVERIFY(label != nullptr);
+  QStringList controllers;
+  for (const auto& relation : label->relations(QAccessible::Controller)) {
+    controllers << relation.first->object()->objectName();
+  }
+  QCOMPARE(controllers, QStringList{"TrackBar_test"});
+  form->TrackBar_test->setValue(7);
+  QCOMPARE(label->text(QAccessible::Name), QStringLiteral("7"));
+  QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(form->TrackBar_test);
+  QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("повтор опытов"));
+  for (const auto& relation : slider->relations(QAccessible::Label)) {
+    QVERIFY(relation.first->object() != form->Label18);
+  }
 }
 
 void AccessibilityTest::progressBarIsNamedByItsPercentText() {
