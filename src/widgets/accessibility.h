@@ -1,7 +1,7 @@
 // What a screen reader is told about the windows beyond what Qt tells it by itself: the link
 // labels read as links, a label that shows a control's value is tied to that control (the
-// label's property valueOf names it), the current tab is selected, the tab control's page container keeps
-// quiet, and the tab bar's scroll buttons speak Russian.
+// label's property valueOf names it), the current tab is selected, the tab control's page container
+// keeps quiet, and the tab bar's scroll buttons speak Russian.
 #pragma once
 
 class QTabWidget;

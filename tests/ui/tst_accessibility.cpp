@@ -78,6 +78,7 @@ class AccessibilityTest : public QObject {
 
  private slots:
   void initTestCase();
+  void cleanupTestCase();
   void init();
   void cleanup();
 
@@ -118,6 +119,10 @@ class AccessibilityTest : public QObject {
 
 void AccessibilityTest::initTestCase() {
   QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "Open");
+}
+
+void AccessibilityTest::cleanupTestCase() {
+  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
 void AccessibilityTest::init() {
