@@ -11,10 +11,11 @@ namespace bulls {
 
 namespace {
 
-// Qt's bridge to AT-SPI on Qt 6.4 passes on no alert and no announcement, and Orca reads a
-// change of the focused field's name or text only in part. What it does read away from the focus
-// is a notification that shows up: a widget of no size whose accessible role says so, shown
-// anew with its text.
+// Orca reads a change of the focused field's name or text only in part, and Qt 6.4's bridge to
+// AT-SPI passes on no alert and no announcement. What Orca 43 and Orca 48 both read away from the
+// focus is a notification that shows up: a widget of no size whose accessible role says so,
+// shown anew with its text. (Qt 6.8's announcement event reached Orca 48 as well, but of two in
+// a row, a test run's start and end, only the first was spoken.)
 class Notice : public QWidget {
   Q_OBJECT
 
