@@ -383,8 +383,15 @@ void AccessibilityTest::labelsAreTiedToWhatTheyName_data() {
   QTest::newRow("the progress bar by its percent text") << "ProgressBar_test"
                                                         << "StaticText1"
                                                         << "Тестирование: 0%";
+  // Orca names a field by its label's name; the label still shows "быков:".
   QTest::newRow("checked bulls by their label") << "Edit_komp_prov_b"
                                                 << "Label5"
+                                                << "рассчитано быков:";
+  QTest::newRow("checked cows by their label") << "Edit_komp_prov_k"
+                                               << "Label6"
+                                               << "рассчитано коров:";
+  QTest::newRow("the answer's bulls by theirs") << "Edit_komp_game_b"
+                                                << "Label2"
                                                 << "быков:";
 }
 
