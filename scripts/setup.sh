@@ -18,9 +18,10 @@ BULLS_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BULLS_PACKAGING_PACKAGES=(dpkg-dev)
 BULLS_PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils man-db x11-utils weston qt6-wayland)
 # The screen reader check (scripts/screen-reader-test): Orca and the AT-SPI bus, speech-dispatcher
-# with a voice (espeak-ng is only recommended), a window manager and the key presses of xdotool.
+# with a voice (espeak-ng is only recommended), a window manager, the key presses of xdotool, and
+# pgrep to see whether an Orca runs already.
 BULLS_SCREEN_READER_PACKAGES=(orca at-spi2-core python3-pyatspi speech-dispatcher
-  speech-dispatcher-espeak-ng metacity xdotool)
+  speech-dispatcher-espeak-ng metacity xdotool procps)
 BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
   "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}"
   "${BULLS_SCREEN_READER_PACKAGES[@]}")
