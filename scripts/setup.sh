@@ -13,7 +13,7 @@ BULLS_PACKAGES=(
 # package itself (dpkg-buildpackage and debhelper; the rest of debian/control's Build-Depends is
 # above) and its check (scripts/package-test): the distribution's checkers, autopkgtest and what
 # debian/tests needs, man for the manual pages, and what starts the game under X11 (xprop) and
-# under a headless Wayland compositor (weston, Qt's plugin).
+# under a headless Wayland compositor (weston, Qt's plugin); the screen reader check.
 BULLS_FORMAT_PACKAGES=(clang-format)
 # clang builds the sanitizer tree and the fuzz targets; llvm brings the symbolizer their
 # reports need.
@@ -21,8 +21,14 @@ BULLS_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 BULLS_PACKAGING_PACKAGES=(dpkg-dev build-essential debhelper git)
 BULLS_PACKAGE_CHECK_PACKAGES=(lintian autopkgtest python3-xlib appstream desktop-file-utils man-db
   x11-utils weston qt6-wayland)
+# The screen reader check (scripts/screen-reader-test): Orca and the AT-SPI bus, speech-dispatcher
+# with a voice (espeak-ng is only recommended), a window manager, the key presses of xdotool, and
+# pgrep to see whether an Orca runs already.
+BULLS_SCREEN_READER_PACKAGES=(orca at-spi2-core python3-pyatspi speech-dispatcher
+  speech-dispatcher-espeak-ng metacity xdotool procps)
 BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
-  "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}")
+  "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}"
+  "${BULLS_SCREEN_READER_PACKAGES[@]}")
 
 bulls_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -10,6 +11,7 @@
 #include <QStyleOption>
 #include <QTabWidget>
 
+#include "widgets/accessibility.h"
 #include "widgets/contrast.h"
 #include "widgets/fonts.h"
 
@@ -48,6 +50,8 @@ QColor PaneColour(const QTabWidget* tabs) {
 }  // namespace
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+  // Read as a link, on whichever window it stands.
+  bulls::InstallAccessibility();
   QFont f = bulls::DesignFont(8);
   f.setUnderline(true);
   setFont(f);
@@ -59,6 +63,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   setCursor(Qt::PointingHandCursor);
   // Moves over the label must arrive without a button held down.
   setMouseTracking(true);
+  // The keyboard reaches the link too: Tab stops on it, Return, Enter or Space opens it.
+  setFocusPolicy(Qt::StrongFocus);
   setText(MakerSiteText());
 }
 
@@ -128,6 +134,20 @@ bool LinkLabel::event(QEvent* event) {
       break;
   }
   return handled;
+}
+
+void LinkLabel::Activate() {
+  emit Clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    event->accept();
+    if (!event->isAutoRepeat()) Activate();
+    return;
+  }
+  QLabel::keyPressEvent(event);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

@@ -32,6 +32,9 @@ class LinkLabel : public QLabel {
   // that does, a tab page's being its tab widget's pane as the style paints it.
   QColor Ground() const;
 
+  // What a click does, for the keyboard and for a screen reader's action.
+  void Activate();
+
  signals:
   void Clicked();
   void MouseMoved();
@@ -43,6 +46,7 @@ class LinkLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Takes the ink for the colours it now stands on.

@@ -1,7 +1,6 @@
 #include "widgets/radiogroup.h"
 
 #include <QChildEvent>
-#include <QFocusEvent>
 #include <QRadioButton>
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {}
@@ -25,6 +24,7 @@ void RadioGroup::SetItemIndex(int index) {
   for (QRadioButton* item : items) blocked << item->blockSignals(true);
   items[index]->setChecked(true);
   for (int i = 0; i < items.size(); ++i) items[i]->blockSignals(blocked[i]);
+  KeepTabOnChosen();
 }
 
 QString RadioGroup::ItemText(int index) const {
@@ -32,25 +32,27 @@ QString RadioGroup::ItemText(int index) const {
   return index >= 0 && index < items.size() ? items[index]->text() : QString();
 }
 
-// The items are watched from the moment they join the group: at that time they are not yet
-// radio buttons, so the type is looked at when their events come.
-void RadioGroup::childEvent(QChildEvent* event) {
-  if (event->added()) event->child()->installEventFilter(this);
-  QGroupBox::childEvent(event);
+// The group is one tab stop, at its chosen item, as the arrows move the choice inside it: only
+// the chosen item takes the focus by Tab and Backtab. Tab thus lands on it at once, and a screen
+// reader hears of that item alone (a focus passed on from another item would be reported last).
+void RadioGroup::KeepTabOnChosen() {
+  const QList<QRadioButton*> items = Items();
+  const int chosen = ItemIndex();
+  for (int i = 0; i < items.size(); ++i) {
+    const bool tab = chosen < 0 || i == chosen;
+    items[i]->setFocusPolicy(tab ? Qt::StrongFocus : Qt::ClickFocus);
+  }
 }
 
-// The group is one tab stop: Tab and Backtab enter it at its chosen item, as arrows move the
-// choice inside it.
-bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    auto* item = qobject_cast<QRadioButton*>(watched);
-    const int chosen = ItemIndex();
-    if (item != nullptr && !item->isChecked() && chosen >= 0 &&
-        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-      Items().at(chosen)->setFocus(reason);
-      return true;
+// The items are radio buttons only once they are built, by the time they are polished.
+bool RadioGroup::event(QEvent* event) {
+  if (event->type() == QEvent::ChildPolished) {
+    auto* item = qobject_cast<QRadioButton*>(static_cast<QChildEvent*>(event)->child());
+    if (item != nullptr) {
+      connect(item, &QRadioButton::toggled, this, &RadioGroup::KeepTabOnChosen,
+              Qt::UniqueConnection);
+      KeepTabOnChosen();
     }
   }
-  return QGroupBox::eventFilter(watched, event);
+  return QGroupBox::event(event);
 }

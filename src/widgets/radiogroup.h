@@ -19,6 +19,8 @@ class RadioGroup : public QGroupBox {
   QList<QRadioButton*> Items() const;
 
  protected:
-  void childEvent(QChildEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void KeepTabOnChosen();
 };

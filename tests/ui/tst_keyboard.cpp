@@ -39,6 +39,7 @@ struct NamedField {
   const char* field;
   const char* label;  // the label whose buddy the field is; empty when it is named otherwise
   const char* name;
+  const char* caption = nullptr;  // what the label shows, when the name says more than it
 };
 
 constexpr NamedField kNamedFields[] = {
@@ -46,8 +47,9 @@ constexpr NamedField kNamedFields[] = {
     {"Edit_komp_game_b", "Label2", "быков:"},
     {"Edit_komp_game_k", "Label3", "коров:"},
     {"Edit_komp_prov_chislo", "Label4", "загаданное вами число:"},
-    {"Edit_komp_prov_b", "Label5", "быков:"},
-    {"Edit_komp_prov_k", "Label6", "коров:"},
+    // The checked counts must not sound like the answer's.
+    {"Edit_komp_prov_b", "Label5", "рассчитано быков:", "быков:"},
+    {"Edit_komp_prov_k", "Label6", "рассчитано коров:", "коров:"},
     {"Memo_komp_hod", "", "Ход игры:"},
     {"Edit_chel_variant", "Label9", "Вы думаете это число"},
     {"Edit_chel_b", "Label11", "быков:"},
@@ -236,7 +238,8 @@ void KeyboardTest::tabWalksEachPageInOrderThroughTheTabBar_data() {
                                              "TrackBar_test",         "Button1"};
   QTest::newRow("help") << "TabSheet3" << int(kAtStart)
                         << QStringList{"Memo_spravka", "Button_spravkaexit"};
-  QTest::newRow("creators") << "TabSheet4" << int(kAtStart) << QStringList{"Button_sozdexit"};
+  QTest::newRow("creators") << "TabSheet4" << int(kAtStart)
+                            << QStringList{"Label14", "Button_sozdexit"};
 }
 
 void KeyboardTest::tabWalksEachPageInOrderThroughTheTabBar() {
@@ -309,8 +312,10 @@ void KeyboardTest::fieldsAreNamedByTheirLabels_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
   for (const NamedField& f : kNamedFields) {
-    QTest::newRow(f.field) << f.field << f.label << QString::fromUtf8(f.name);
+    QTest::newRow(f.field) << f.field << f.label << QString::fromUtf8(f.name)
+                           << QString::fromUtf8(f.caption != nullptr ? f.caption : f.name);
   }
 }
 
@@ -318,6 +323,7 @@ void KeyboardTest::fieldsAreNamedByTheirLabels() {
   QFETCH(QString, field);
   QFETCH(QString, label);
   QFETCH(QString, name);
+  QFETCH(QString, caption);
 
   auto* widget = Find<QWidget>(form.get(), qPrintable(field));
   QVERIFY(widget != nullptr);
@@ -325,11 +331,11 @@ void KeyboardTest::fieldsAreNamedByTheirLabels() {
   QVERIFY(reader != nullptr);
   QCOMPARE(reader->text(QAccessible::Name), name);
   if (!label.isEmpty()) {
-    auto* caption = Find<QLabel>(form.get(), qPrintable(label));
-    QVERIFY(caption != nullptr);
-    QCOMPARE(NameOf(caption->buddy()), field);
-    // The name is what the label shows; a buddy gets no mnemonic, so the caption keeps its text.
-    QCOMPARE(caption->text(), name);
+    auto* buddyLabel = Find<QLabel>(form.get(), qPrintable(label));
+    QVERIFY(buddyLabel != nullptr);
+    QCOMPARE(NameOf(buddyLabel->buddy()), field);
+    // A buddy gets no mnemonic, so the label keeps its text.
+    QCOMPARE(buddyLabel->text(), caption);
   }
 }
 

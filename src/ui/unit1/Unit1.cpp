@@ -9,6 +9,7 @@
 #include "ui/banner/banner.h"
 #include "ui/banner/startup.h"
 #include "ui_Unit1.h"
+#include "widgets/accessibility.h"
 #include "widgets/centring.h"
 #include "widgets/fonts.h"
 #include "widgets/keyboard.h"
@@ -38,6 +39,7 @@ class FormCloseWatcher : public QObject {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   bulls::UseDesignFonts();
+  bulls::InstallAccessibility();
   Ui::TForm1 ui;
   ui.setupUi(this);
   game = ui.game;
@@ -63,14 +65,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   connect(Label14, &LinkLabel::MouseMoved, this, &TForm1::Label14MouseMove);
   connect(Label14, &LinkLabel::MouseLeft, this, &TForm1::Label14MouseLeave);
   installEventFilter(new FormCloseWatcher(this));
-  // The help text keeps a caret for reading by keyboard; a read-only box does not scroll after
-  // it by itself.
-  connect(Memo_spravka, &QPlainTextEdit::cursorPositionChanged, Memo_spravka,
-          &QPlainTextEdit::ensureCursorVisible);
 
   SetupKompPage();
   SetupChelPage();
   SetupTestbenchPage();
+  bulls::NameTabScrollButtons(game);
+  // The help text and the logs keep a caret, so that the arrow keys read them line by line; a
+  // read-only box does not scroll after it by itself.
+  for (QPlainTextEdit* memo : {Memo_spravka, Memo_komp_hod, Memo_chel_hod, Memo_Test}) {
+    connect(memo, &QPlainTextEdit::cursorPositionChanged, memo,
+            &QPlainTextEdit::ensureCursorVisible);
+  }
   bulls::ButtonsTakeReturn(this);
 
   bulls::AutoSizeLabels(this);

@@ -8,6 +8,7 @@
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
 #include "ui_chel_page.h"
+#include "widgets/announcer.h"
 #include "widgets/errorbox.h"
 #include "widgets/gamelog.h"
 #include "widgets/keyboard.h"
@@ -47,8 +48,9 @@ void TForm1::Button_chel_newgameClick() {
   ChelSecret = engine.AllVariants[engine.Random.Draw(bulls::kVariantCount) + 1];
   log.Clear();
   ChelStartTime = bulls::TimeOfDayNow();
+  const QString started = QStringLiteral("игра начата, введите предполагаемое число");
   // The start line carries the game's own start time, not a second reading of the clock.
-  log.Stamped(QStringLiteral("- игра начата, введите предполагаемое число"), ChelStartTime);
+  log.Stamped(QStringLiteral("- ") + started, ChelStartTime);
   Button_chel_nextshag->setEnabled(true);
   Button_slabo->setEnabled(true);
   Edit_chel_slabo->clear();
@@ -56,6 +58,7 @@ void TForm1::Button_chel_newgameClick() {
   Edit_chel_b->clear();
   Edit_chel_k->clear();
   bulls::FocusForTyping(Edit_chel_variant);
+  bulls::Announce(this, {started});
 }
 
 void TForm1::Button_chel_nextshagClick() {
@@ -72,21 +75,28 @@ void TForm1::Button_chel_nextshagClick() {
 
   bulls::GameLog log(Memo_chel_hod);
   log.Stamped(QStringLiteral("- вы ввели ") + bulls::NumberText(guess));
-  log.Plain(QStringLiteral("быков: ") + bulls_text + QStringLiteral(", коров: ") + cows_text);
+  const QString score_line =
+      QStringLiteral("быков: ") + bulls_text + QStringLiteral(", коров: ") + cows_text;
+  log.Plain(score_line);
   ++ChelMoves;
   if (score.bulls == 4) {
     Button_chel_nextshag->setEnabled(false);
-    log.Plain(QStringLiteral("Да! Вы угадали!!! Это ") + bulls::NumberText(ChelSecret));
-    log.Plain(QStringLiteral("вы угадали за ") + bulls::CountText(ChelMoves) +
-              QStringLiteral(" ходов, вам потребовалось ") +
-              bulls::ElapsedText(ChelStartTime, bulls::TimeOfDayNow()) +
-              QStringLiteral(" времени"));
+    const QString won_line =
+        QStringLiteral("Да! Вы угадали!!! Это ") + bulls::NumberText(ChelSecret);
+    log.Plain(won_line);
+    const QString moves_line = QStringLiteral("вы угадали за ") + bulls::CountText(ChelMoves) +
+                               QStringLiteral(" ходов, вам потребовалось ") +
+                               bulls::ElapsedText(ChelStartTime, bulls::TimeOfDayNow()) +
+                               QStringLiteral(" времени");
+    log.Plain(moves_line);
     Button_slabo->setEnabled(false);
     // Disabling the focused button would hand the focus down the chain, into a read-only field.
     Button_chel_newgame->setFocus();
+    bulls::Announce(this, {score_line, won_line, moves_line});
   } else {
     // The next guess is typed over the last one.
     bulls::FocusForTyping(Edit_chel_variant);
+    bulls::Announce(this, {score_line});
   }
 }
 
@@ -95,11 +105,12 @@ void TForm1::Button_slaboClick() {
   Button_chel_nextshag->setEnabled(false);
   // The stamp is read first, the elapsed time after it.
   const double stamp = bulls::TimeOfDayNow();
-  const QString elapsed = bulls::ElapsedText(ChelStartTime, bulls::TimeOfDayNow());
-  bulls::GameLog(Memo_chel_hod)
-      .Stamped(QStringLiteral("- вы закончили игру, не угадав число. Вы угадывали ") + elapsed,
-               stamp);
+  const QString given_up = QStringLiteral("вы закончили игру, не угадав число. Вы угадывали ") +
+                           bulls::ElapsedText(ChelStartTime, bulls::TimeOfDayNow());
+  bulls::GameLog(Memo_chel_hod).Stamped(QStringLiteral("- ") + given_up, stamp);
   Button_chel_newgame->setFocus();
+  // The secret first, in the words of its label: it is what the player gave up to hear.
+  bulls::Announce(this, {Label13->text() + u' ' + Edit_chel_slabo->text(), given_up});
 }
 
 void TForm1::Button_chel_exitClick() {

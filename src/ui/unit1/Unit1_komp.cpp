@@ -10,6 +10,7 @@
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
 #include "ui_komp_page.h"
+#include "widgets/announcer.h"
 #include "widgets/errorbox.h"
 #include "widgets/gamelog.h"
 #include "widgets/keyboard.h"
@@ -100,10 +101,12 @@ void TForm1::Button_komp_newgameClick() {
   log.Clear();
   engine.KompStartTime = bulls::TimeOfDayNow();
   log.Stamped(QStringLiteral("- Игра начата"));
-  log.Plain(QStringLiteral("всего ") + bulls::CountText(engine.Variants[0]) +
-            QStringLiteral(" вариантов"));
+  const QString all_line = QStringLiteral("всего ") + bulls::CountText(engine.Variants[0]) +
+                           QStringLiteral(" вариантов");
+  log.Plain(all_line);
   log.Plain(MaybeThisLine(engine.CurrentVariant));
   bulls::FocusForTyping(Edit_komp_game_b);
+  bulls::Announce(this, {all_line, Edit_komp_variant->text()});
 }
 
 bool TForm1::CheckKompAnswer() {
@@ -166,29 +169,37 @@ void TForm1::Button_komp_nextshagClick() {
     const QString found = bulls::NumberText(engine.Variants[1]);
     Edit_komp_variant->setText(QStringLiteral("Число угадано! Это ") + found);
     log.Plain(QStringLiteral("Число угадано!!!, это ") + found);
-    log.Plain(QStringLiteral("угадано за ") + bulls::CountText(engine.KompMoves) +
-              QStringLiteral(" ходов"));
-    log.Plain(QStringLiteral("времени потрачено: ") +
-              bulls::ElapsedText(engine.KompStartTime, bulls::TimeOfDayNow()));
+    const QString moves_line = QStringLiteral("угадано за ") + bulls::CountText(engine.KompMoves) +
+                               QStringLiteral(" ходов");
+    log.Plain(moves_line);
+    const QString time_line = QStringLiteral("времени потрачено: ") +
+                              bulls::ElapsedText(engine.KompStartTime, bulls::TimeOfDayNow());
+    log.Plain(time_line);
     Button_komp_nextshag->setEnabled(false);
     // Disabling the focused "Далее" hands the focus down the chain, to the proposal field with
     // its text selected; moved on to "Новая игра", it leaves no selection behind.
     Button_komp_newgame->setFocus();
+    bulls::Announce(this, {Edit_komp_variant->text(), moves_line, time_line});
   } else if (left == 0) {
     Edit_komp_variant->setText(QStringLiteral("ошибка, осталось 0 вариантов"));
-    log.Plain(QStringLiteral(
+    const QString error_line = QStringLiteral(
         "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, "
-        "в следующий раз играйте с проверкой"));
+        "в следующий раз играйте с проверкой");
+    log.Plain(error_line);
     Button_komp_nextshag->setEnabled(false);
     Button_komp_newgame->setFocus();
+    bulls::Announce(this, {error_line});
   } else {
-    log.Plain(QStringLiteral("осталось ") + bulls::CountText(left) + QStringLiteral(" вариантов"));
+    const QString left_line =
+        QStringLiteral("осталось ") + bulls::CountText(left) + QStringLiteral(" вариантов");
+    log.Plain(left_line);
     engine.ChooseVariant(SelectedKompStyle());
     Button_komp_prov_vvesti->setEnabled(false);
     Edit_komp_variant->setText(ProposalText(engine.CurrentVariant));
     log.Plain(MaybeThisLine(engine.CurrentVariant));
     // The next answer is typed over the last one.
     bulls::FocusForTyping(Edit_komp_game_b);
+    bulls::Announce(this, {left_line, Edit_komp_variant->text()});
   }
 }
 

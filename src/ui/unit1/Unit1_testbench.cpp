@@ -11,6 +11,7 @@
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
 #include "ui_testbench_page.h"
+#include "widgets/announcer.h"
 #include "widgets/gamelog.h"
 #include "widgets/radiogroup.h"
 
@@ -28,6 +29,11 @@ QString GreetingLine() {
 void GrowToText(QLabel* label) {
   const int width = label->sizeHint().width();
   if (width > label->width()) label->resize(width, label->height());
+}
+
+// A report line's text without its time stamp and the "- " after it.
+QString Unstamped(const QString& line, double time_of_day) {
+  return line.mid(bulls::TimeText(time_of_day).size() + 2);
 }
 
 void ShowProgress(QLabel* text, QProgressBar* bar, int percent) {
@@ -68,7 +74,10 @@ void TForm1::TestClick() {
   const double start = bulls::TimeOfDayNow();
   const int style_index = RadioGroup_Test->ItemIndex();
   const auto style = static_cast<bulls::Style>(style_index);
-  for (const QString& line : bulls::ReportOpening(style, start)) log.Plain(line);
+  const QStringList opening = bulls::ReportOpening(style, start);
+  for (const QString& line : opening) log.Plain(line);
+  // Said before the run holds the window; the screen reader reads it out when the run is over.
+  bulls::Announce(this, {Unstamped(opening[1], start)});
 
   // thresholds[k] is the secret after which the display shows k percent.
   std::array<int, kLastPercent + 1> thresholds{};
@@ -80,16 +89,23 @@ void TForm1::TestClick() {
 
   int next_percent = 1;
   const int repeats = TrackBar_test->value();
-  const bulls::StyleMeasurement measured = engine.MeasureStyle(style, repeats, [&](int secret) {
-    // The table ends at 100%: the last 40 secrets leave the display as it is.
-    if (next_percent > kLastPercent || secret != thresholds[next_percent]) return;
-    ShowProgress(StaticText1, ProgressBar_test, next_percent);
-    ++next_percent;
-  });
+  bulls::StyleMeasurement measured;
+  {
+    const bulls::QuietUpdates quiet({StaticText1, ProgressBar_test});
+    measured = engine.MeasureStyle(style, repeats, [&](int secret) {
+      // The table ends at 100%: the last 40 secrets leave the display as it is.
+      if (next_percent > kLastPercent || secret != thresholds[next_percent]) return;
+      ShowProgress(StaticText1, ProgressBar_test, next_percent);
+      ++next_percent;
+    });
+  }
 
   const double end = bulls::TimeOfDayNow();
   const double now = bulls::TimeOfDayNow();
-  for (const QString& line : bulls::ReportClosing(measured, start, end, now)) log.Plain(line);
+  const QStringList closing = bulls::ReportClosing(measured, start, end, now);
+  for (const QString& line : closing) log.Plain(line);
+  // The end line and the average: the summary; the table stays in the log to be read by line.
+  bulls::Announce(this, {Unstamped(closing[0], end), closing[1]});
 }
 
 void TForm1::TrackBar_testChange() {

@@ -1,0 +1,133 @@
+#include "widgets/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+namespace bulls {
+
+namespace {
+
+// Orca reads a change of the focused field's name or text only in part, and Qt 6.4's bridge to
+// AT-SPI passes on no alert and no announcement. What Orca 43 and Orca 48 both read away from the
+// focus is a notification that shows up: a widget of no size whose accessible role says so,
+// shown anew with its text. (Qt 6.8's announcement event reached Orca 48 as well, but of two in
+// a row, a test run's start and end, only the first was spoken.)
+class Notice : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Notice(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("bulls_announcement"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(0, 0);
+  }
+
+  QString text;
+};
+
+class NoticeInterface : public QAccessibleWidget {
+ public:
+  explicit NoticeInterface(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<Notice*>(widget())->text;
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* NoticeFactory(const QString& /*class_name*/, QObject* object) {
+  if (auto* notice = qobject_cast<Notice*>(object)) return new NoticeInterface(notice);
+  return nullptr;
+}
+
+// A few notices take turns: a screen reader asks for a notice's text some time after it showed
+// (after a test run, when the run has ended), and by then a later one may have been sent. The
+// window's notices stand in the order they were last used, the oldest first.
+constexpr int kNotices = 4;
+
+Notice* NextNotice(QWidget* window) {
+  static bool installed = false;
+  if (!installed) {
+    QAccessible::installFactory(NoticeFactory);
+    installed = true;
+  }
+  const QList<Notice*> notices = window->findChildren<Notice*>(Qt::FindDirectChildrenOnly);
+  if (notices.size() < kNotices) {
+    auto* notice = new Notice(window);
+    notice->show();
+    return notice;
+  }
+  Notice* oldest = notices.first();
+  oldest->raise();
+  return oldest;
+}
+
+QList<QPointer<QObject>> quiet_objects;
+QAccessible::UpdateHandler outer_handler = nullptr;
+
+void PassUnlessQuiet(QAccessibleEvent* event) {
+  if (quiet_objects.contains(event->object())) return;
+  // Handed on as if this filter were not there: to the handler before it, or to the platform.
+  QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(outer_handler);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(self);
+}
+
+}  // namespace
+
+QuietUpdates::QuietUpdates(const QList<QWidget*>& widgets) {
+  if (quiet_objects.isEmpty()) outer_handler = QAccessible::installUpdateHandler(PassUnlessQuiet);
+  for (QWidget* w : widgets) quiet_objects << w;
+}
+
+QuietUpdates::~QuietUpdates() {
+  const QList<QPointer<QObject>> held = quiet_objects;
+  quiet_objects.clear();
+  QAccessible::installUpdateHandler(outer_handler);
+  outer_handler = nullptr;
+  for (const QPointer<QObject>& object : held) {
+    if (object == nullptr) continue;
+    QAccessibleEvent renamed(object, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    const QVariant value = object->property("value");
+    if (value.isValid()) {
+      QAccessibleValueChangeEvent changed(object, value);
+      QAccessible::updateAccessibility(&changed);
+    }
+  }
+}
+
+QString AnnouncementText(const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines) {
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty()) continue;
+    if (!text.isEmpty()) text += u' ';
+    text += trimmed;
+    const QChar last = trimmed.back();
+    if (last != u'.' && last != u'!' && last != u'?' && last != u':') text += u'.';
+  }
+  return text;
+}
+
+void Announce(QWidget* from, const QStringList& lines) {
+  QWidget* window = from->window();
+  const QString text = AnnouncementText(lines);
+  if (text.isEmpty()) return;
+  Notice* notice = NextNotice(window);
+  notice->text = text;
+  // The name first, so that a reader that keeps names learns the new one before the notice shows.
+  QAccessibleEvent renamed(notice, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+  QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace bulls
+
+#include "announcer.moc"

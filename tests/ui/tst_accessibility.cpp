@@ -1,0 +1,589 @@
+// What a screen reader learns from the game window, read through Qt's own accessibility
+// interfaces without a bus: every result is announced once and the focus stays where the player
+// types next; the controls carry names that say what they are; the logs take a caret; the style
+// group is one tab stop; the links answer the keyboard. (Qt hands accessibility updates to no
+// handler on the offscreen platform, which has no screen reader; the announcements are read from
+// the notices they leave in the window's accessible tree, in the order they were made.)
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+#include <memory>
+
+#include "support/uitest.h"
+#include "text/texts.h"
+#include "ui/unit1/Unit1.h"
+#include "widgets/announcer.h"
+#include "widgets/gamelog.h"
+#include "widgets/linklabel.h"
+#include "widgets/radiogroup.h"
+
+using uitest::Find;
+
+namespace {
+
+// The window's notices as a screen reader finds them, the most recent last, with their texts.
+QList<QPair<QObject*, QString>> Notices(QWidget* window) {
+  QList<QPair<QObject*, QString>> notices;
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* child = root->child(i);
+    if (child != nullptr && child->role() == QAccessible::Notification) {
+      notices << qMakePair(child->object(), child->text(QAccessible::Name));
+    }
+  }
+  return notices;
+}
+
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void Open(const QUrl& url) { opened << url; }
+};
+
+// The games the announcement rows play; each ends with the action whose announcements count.
+enum Play {
+  kKompNewGame,
+  kKompAnswer,
+  kKompWin,
+  kKompNoneLeft,
+  kKompRefused,
+  kChelNewGame,
+  kChelGuess,
+  kChelWin,
+  kChelRefused,
+  kChelGiveUp,
+  kTestRun,
+};
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void cleanup();
+
+  void eachResultIsAnnouncedOnceAfterTheFocusSettles_data();
+  void eachResultIsAnnouncedOnceAfterTheFocusSettles();
+  void announcementsTakeTurnsSoThatEarlierTextsStay();
+  void controlsAreNamedForWhatTheyAre_data();
+  void controlsAreNamedForWhatTheyAre();
+  void labelsAreTiedToWhatTheyName_data();
+  void labelsAreTiedToWhatTheyName();
+  void sliderValueLabelIsControlledByTheSlider();
+  void progressBarIsNamedByItsPercentText();
+  void logsTakeTheCaretAndStayReadOnly_data();
+  void logsTakeTheCaretAndStayReadOnly();
+  void tabIntoTheStyleGroupReachesOnlyTheChosenItem_data();
+  void tabIntoTheStyleGroupReachesOnlyTheChosenItem();
+  void currentTabIsTheSelectedOne_data();
+  void currentTabIsTheSelectedOne();
+  void linkOpensFromTheKeyboardAndByItsAction_data();
+  void linkOpensFromTheKeyboardAndByItsAction();
+
+ private:
+  void Click(QAbstractButton* button);
+  void Type(QLineEdit* field, const QString& text);
+  // Plays `play` up to its last action, clearing what was seen before that action.
+  void PlayUpToTheLast(Play play);
+  // What was announced since the last call of Mark().
+  QStringList Announcements() const;
+  void Mark() { before = Notices(form.get()); }
+  QString FocusName() const;
+
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<uitest::FixedClock> clock;
+  std::unique_ptr<uitest::BoxCatcher> boxes;
+  QList<QPair<QObject*, QString>> before;
+  UrlCatcher urls;
+};
+
+void AccessibilityTest::initTestCase() {
+  QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "Open");
+}
+
+void AccessibilityTest::cleanupTestCase() {
+  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void AccessibilityTest::init() {
+  clock = std::make_unique<uitest::FixedClock>(14, 5, 9);
+  form = std::make_unique<TForm1>();
+  form->show();
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  boxes = std::make_unique<uitest::BoxCatcher>();
+  before.clear();
+  urls.opened.clear();
+}
+
+void AccessibilityTest::cleanup() {
+  boxes.reset();
+  form.reset();
+  clock.reset();
+}
+
+void AccessibilityTest::Click(QAbstractButton* button) {
+  QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void AccessibilityTest::Type(QLineEdit* field, const QString& text) {
+  uitest::ReplaceText(field, text);
+}
+
+QStringList AccessibilityTest::Announcements() const {
+  const QList<QPair<QObject*, QString>> now = Notices(form.get());
+  // A notice used again moves to the end; the ones that stayed put are the older ones.
+  qsizetype kept = 0;
+  while (kept < now.size() && kept < before.size()) {
+    const qsizetype at = before.indexOf(now[kept]);
+    if (at < 0) break;
+    ++kept;
+  }
+  QStringList said;
+  for (qsizetype i = kept; i < now.size(); ++i) said << now[i].second;
+  return said;
+}
+
+QString AccessibilityTest::FocusName() const {
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? focus->objectName() : QStringLiteral("(nothing)");
+}
+
+void AccessibilityTest::PlayUpToTheLast(Play play) {
+  TForm1& f = *form;
+  const bool komp = play <= kKompRefused;
+  const bool chel = play >= kChelNewGame && play <= kChelGiveUp;
+  f.game->setCurrentWidget(komp ? f.TabSheet1 : chel ? f.TabSheet2 : f.TabSheet5);
+  if (komp) {
+    // "по порядку" asks the secret 5784 0123, 4567, 5478 and 5784.
+    f.RadioGroup_stil->SetItemIndex(0);
+    if (play != kKompNewGame) Click(f.Button_komp_newgame);
+    if (play == kKompNoneLeft) {
+      // A check box answers a click on its indicator, at the left.
+      QTest::mouseClick(f.CheckBox_proverka, Qt::LeftButton, {},
+                        QPoint(6, f.CheckBox_proverka->height() / 2));
+      QVERIFY(!f.CheckBox_proverka->isChecked());
+    } else if (play != kKompNewGame) {
+      Type(f.Edit_komp_prov_chislo, "5784");
+    }
+  }
+  if (chel && play != kChelNewGame) {
+    Click(f.Button_chel_newgame);
+    f.ChelSecret = 8301;
+  }
+  auto answer = [&](const char* bulls, const char* cows) {
+    Type(f.Edit_komp_game_b, QString::fromLatin1(bulls));
+    Type(f.Edit_komp_game_k, QString::fromLatin1(cows));
+    Click(f.Button_komp_nextshag);
+  };
+  auto guess = [&](const char* number) {
+    Type(f.Edit_chel_variant, QString::fromLatin1(number));
+    Click(f.Button_chel_nextshag);
+  };
+  if (play == kKompWin) {
+    answer("0", "0");
+    answer("0", "3");
+    answer("1", "3");
+  }
+  if (play == kChelWin) guess("1208");
+  clock->Set(14, 5, 31);
+  Mark();
+  switch (play) {
+    case kKompNewGame:
+      Click(f.Button_komp_newgame);
+      break;
+    case kKompAnswer:
+      answer("0", "0");
+      break;
+    case kKompWin:
+      answer("4", "0");
+      break;
+    case kKompNoneLeft:
+      answer("3", "1");
+      break;
+    case kKompRefused:
+      answer("5", "0");
+      break;
+    case kChelNewGame:
+      Click(f.Button_chel_newgame);
+      break;
+    case kChelGuess:
+      guess("1208");
+      break;
+    case kChelWin:
+      guess("8301");
+      break;
+    case kChelRefused:
+      guess("1123");
+      break;
+    case kChelGiveUp:
+      Click(f.Button_slabo);
+      break;
+    case kTestRun:
+      f.RadioGroup_Test->SetItemIndex(0);
+      Click(f.Button_Test);
+      break;
+  }
+}
+
+void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles_data() {
+  QTest::addColumn<int>("play");
+  QTest::addColumn<QStringList>("said");
+  QTest::addColumn<QString>("focus");
+
+  const QString spent = bulls::ElapsedText(bulls::TimeOfDay(14, 5, 9), bulls::TimeOfDay(14, 5, 31));
+  const QString none = bulls::ElapsedText(bulls::TimeOfDay(14, 5, 31), bulls::TimeOfDay(14, 5, 31));
+  QTest::newRow("computer, new game: the count and the first proposal")
+      << int(kKompNewGame) << QStringList{"всего 5040 вариантов. A может вы загадали число 0123?"}
+      << "Edit_komp_game_b";
+  QTest::newRow("computer, an answer: what is left and the next proposal")
+      << int(kKompAnswer) << QStringList{"осталось 360 вариантов. A может вы загадали число 4567?"}
+      << "Edit_komp_game_b";
+  QTest::newRow("computer, the number found")
+      << int(kKompWin)
+      << QStringList{"Число угадано! Это 5784. угадано за 4 ходов. времени потрачено: " + spent +
+                     "."}
+      << "Button_komp_newgame";
+  QTest::newRow("computer, no candidate left")
+      << int(kKompNoneLeft)
+      << QStringList{"произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и "
+                     "коровами, в следующий раз играйте с проверкой."}
+      << "Button_komp_newgame";
+  // The error box is an alert of its own; nothing more is said.
+  QTest::newRow("computer, refused counts")
+      << int(kKompRefused) << QStringList{} << "Button_komp_nextshag";
+  QTest::newRow("human, new game")
+      << int(kChelNewGame) << QStringList{"игра начата, введите предполагаемое число."}
+      << "Edit_chel_variant";
+  QTest::newRow("human, a guess: its bulls and cows")
+      << int(kChelGuess) << QStringList{"быков: 1, коров: 2."} << "Edit_chel_variant";
+  QTest::newRow("human, the number guessed")
+      << int(kChelWin)
+      << QStringList{"быков: 4, коров: 0. Да! Вы угадали!!! Это 8301. вы угадали за 2 ходов, вам "
+                     "потребовалось " +
+                     bulls::ElapsedText(bulls::TimeOfDay(14, 5, 9), bulls::TimeOfDay(14, 5, 31)) +
+                     " времени."}
+      << "Button_chel_newgame";
+  QTest::newRow("human, refused guess")
+      << int(kChelRefused) << QStringList{} << "Button_chel_nextshag";
+  QTest::newRow("human, given up: the secret first")
+      << int(kChelGiveUp)
+      << QStringList{"загаданное число: 8301. вы закончили игру, не угадав число. Вы угадывали " +
+                     spent + "."}
+      << "Button_chel_newgame";
+  QTest::newRow("test bench: its start, then the time and the average")
+      << int(kTestRun)
+      << QStringList{"начало теста, стиль: по порядку.",
+                     "тест закончен, тест длился: " + none +
+                         ". среднее кол-во вопросов на число: " + bulls::FloatText(25226.0 / 5040) +
+                         "."}
+      << "Button_Test";
+}
+
+void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles() {
+  QFETCH(int, play);
+  QFETCH(QStringList, said);
+  QFETCH(QString, focus);
+
+  PlayUpToTheLast(static_cast<Play>(play));
+  QCOMPARE(Announcements(), said);
+  // The notices show nothing and take no focus: it stays where the next key is wanted (after an
+  // error box, back on the button that was clicked, once the window is active again).
+  QTRY_COMPARE(FocusName(), focus);
+  for (const auto& notice : Notices(form.get())) {
+    auto* widget = static_cast<QWidget*>(notice.first);
+    QVERIFY(widget->isVisible());
+    QCOMPARE(widget->size(), QSize(0, 0));
+    QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+  }
+}
+
+// A screen reader asks for a notice's text some time after it showed: a later announcement must
+// not overwrite it.
+void AccessibilityTest::announcementsTakeTurnsSoThatEarlierTextsStay() {
+  QStringList sent;
+  for (int i = 0; i < 6; ++i) {
+    Mark();
+    const QString text = QStringLiteral("раз %1").arg(i);
+    bulls::Announce(form->Button_Test, {text});
+    sent << text + u'.';
+    QCOMPARE(Announcements(), QStringList{sent.last()});
+  }
+  // Four notices take turns; the last four texts are all still there to be read.
+  QStringList kept;
+  for (const auto& notice : Notices(form.get())) kept << notice.second;
+  QCOMPARE(kept, sent.mid(2));
+}
+
+void AccessibilityTest::controlsAreNamedForWhatTheyAre_data() {
+  QTest::addColumn<QString>("object");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("role");
+
+  // Inside the group box "Игра" Qt would take that title for the style group's name.
+  QTest::newRow("style group") << "RadioGroup_stil"
+                               << "стиль игры" << int(QAccessible::Grouping);
+  QTest::newRow("test bench style group") << "RadioGroup_Test"
+                                          << "стиль игры" << int(QAccessible::Grouping);
+  QTest::newRow("slider") << "TrackBar_test"
+                          << "повтор опытов" << int(QAccessible::Slider);
+  QTest::newRow("link") << "Label14"
+                        << "tovilark.example" << int(QAccessible::Link);
+  // A layered pane is named on every entry into a page; a client area is passed over.
+  QTest::newRow("page container") << "qt_tabwidget_stackedwidget"
+                                  << "" << int(QAccessible::Client);
+  QTest::newRow("tab scroll left") << "ScrollLeftButton"
+                                   << "прокрутить закладки влево" << int(QAccessible::Button);
+  QTest::newRow("tab scroll right") << "ScrollRightButton"
+                                    << "прокрутить закладки вправо" << int(QAccessible::Button);
+}
+
+void AccessibilityTest::controlsAreNamedForWhatTheyAre() {
+  QFETCH(QString, object);
+  QFETCH(QString, name);
+  QFETCH(int, role);
+
+  auto* widget = form->findChild<QWidget*>(object);
+  QVERIFY2(widget != nullptr, qPrintable(object));
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(iface != nullptr);
+  QCOMPARE(iface->text(QAccessible::Name), name);
+  QCOMPARE(int(iface->role()), role);
+}
+
+void AccessibilityTest::labelsAreTiedToWhatTheyName_data() {
+  QTest::addColumn<QString>("object");
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("labelName");
+
+  QTest::newRow("a style item by its group") << "RadioGroup_stil_item0"
+                                             << "RadioGroup_stil"
+                                             << "стиль игры";
+  QTest::newRow("the progress bar by its percent text") << "ProgressBar_test"
+                                                        << "StaticText1"
+                                                        << "Тестирование: 0%";
+  // Orca names a field by its label's name; the label still shows "быков:".
+  QTest::newRow("checked bulls by their label") << "Edit_komp_prov_b"
+                                                << "Label5"
+                                                << "рассчитано быков:";
+  QTest::newRow("checked cows by their label") << "Edit_komp_prov_k"
+                                               << "Label6"
+                                               << "рассчитано коров:";
+  QTest::newRow("the answer's bulls by theirs") << "Edit_komp_game_b"
+                                                << "Label2"
+                                                << "быков:";
+}
+
+void AccessibilityTest::labelsAreTiedToWhatTheyName() {
+  QFETCH(QString, object);
+  QFETCH(QString, label);
+  QFETCH(QString, labelName);
+
+  QAccessibleInterface* iface =
+      QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(object));
+  QVERIFY(iface != nullptr);
+  QStringList labels;
+  QStringList names;
+  for (const auto& relation : iface->relations(QAccessible::Label)) {
+    labels << relation.first->object()->objectName();
+    names << relation.first->text(QAccessible::Name);
+  }
+  QVERIFY2(labels.contains(label), qPrintable(labels.join(u',')));
+  QVERIFY2(names.contains(labelName), qPrintable(names.join(u',')));
+}
+
+// The label beside the slider shows its value; it must not become the slider's name either.
+void AccessibilityTest::sliderValueLabelIsControlledByTheSlider() {
+  QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form->Label18);
+  QVERIFY(label != nullptr);
+  QStringList controllers;
+  for (const auto& relation : label->relations(QAccessible::Controller)) {
+    controllers << relation.first->object()->objectName();
+  }
+  QCOMPARE(controllers, QStringList{"TrackBar_test"});
+  form->TrackBar_test->setValue(7);
+  QCOMPARE(label->text(QAccessible::Name), QStringLiteral("7"));
+  QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(form->TrackBar_test);
+  QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("повтор опытов"));
+  for (const auto& relation : slider->relations(QAccessible::Label)) {
+    QVERIFY(relation.first->object() != form->Label18);
+  }
+}
+
+void AccessibilityTest::progressBarIsNamedByItsPercentText() {
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->ProgressBar_test);
+  QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Тестирование: 0%"));
+  PlayUpToTheLast(kTestRun);
+  QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Тестирование: 100%"));
+}
+
+void AccessibilityTest::logsTakeTheCaretAndStayReadOnly_data() {
+  QTest::addColumn<QString>("memo");
+  for (const char* memo : {"Memo_komp_hod", "Memo_chel_hod", "Memo_Test", "Memo_spravka"}) {
+    QTest::newRow(memo) << memo;
+  }
+}
+
+// The arrow keys move a caret through the lines, which is what Orca reads; typing changes nothing.
+void AccessibilityTest::logsTakeTheCaretAndStayReadOnly() {
+  QFETCH(QString, memo);
+
+  auto* box = form->findChild<QPlainTextEdit*>(memo);
+  QVERIFY(box != nullptr);
+  if (memo != QLatin1String("Memo_spravka")) {
+    bulls::GameLog log(box);
+    log.Clear();
+    for (const char* line : {"первая", "вторая", "третья"}) log.Plain(QString::fromUtf8(line));
+  }
+  const QString text = box->toPlainText();
+  // The page that holds the log is shown first.
+  for (int i = 0; i < form->game->count(); ++i) {
+    if (form->game->widget(i)->isAncestorOf(box)) form->game->setCurrentIndex(i);
+  }
+  box->setFocus(Qt::TabFocusReason);
+  QCOMPARE(FocusName(), memo);
+  QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Down);
+  QCOMPARE(box->textCursor().blockNumber(), 1);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+  QVERIFY(iface->textInterface() != nullptr);
+  QCOMPARE(iface->textInterface()->cursorPosition(), box->textCursor().position());
+  QTest::keyClicks(box, "x");
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QCOMPARE(box->toPlainText(), text);
+}
+
+void AccessibilityTest::tabIntoTheStyleGroupReachesOnlyTheChosenItem_data() {
+  QTest::addColumn<int>("chosen");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("from");
+  // From "Новая игра" Tab enters the group, from "Выход" Backtab does.
+  QTest::newRow("as at start, Tab") << 1 << int(Qt::Key_Tab) << "Button_komp_newgame";
+  QTest::newRow("as at start, Backtab") << 1 << int(Qt::Key_Backtab) << "Button_komp_exit";
+  QTest::newRow("first item, Tab") << 0 << int(Qt::Key_Tab) << "Button_komp_newgame";
+  QTest::newRow("last item chosen by a test run, Backtab")
+      << 2 << int(Qt::Key_Backtab) << "Button_komp_exit";
+}
+
+void AccessibilityTest::tabIntoTheStyleGroupReachesOnlyTheChosenItem() {
+  QFETCH(int, chosen);
+  QFETCH(int, key);
+  QFETCH(QString, from);
+
+  form->RadioGroup_stil->SetItemIndex(chosen);
+  auto* start = form->findChild<QWidget*>(from);
+  start->setFocus(Qt::TabFocusReason);
+  // Every focus change is a focus event for the screen reader, which names the last one.
+  QStringList focused;
+  const QMetaObject::Connection watch = connect(
+      qApp, &QApplication::focusChanged, this,
+      [&focused](QWidget*, QWidget* now) { focused << (now ? now->objectName() : QString()); });
+  QTest::keyClick(start, static_cast<Qt::Key>(key),
+                  key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+  disconnect(watch);
+  const QString item = QStringLiteral("RadioGroup_stil_item%1").arg(chosen);
+  QCOMPARE(FocusName(), item);
+  QCOMPARE(focused, QStringList{item});
+}
+
+void AccessibilityTest::currentTabIsTheSelectedOne_data() {
+  QTest::addColumn<int>("current");
+  QTest::addColumn<bool>("byAction");
+  for (int i = 0; i < 5; ++i) {
+    QTest::newRow(qPrintable(QStringLiteral("page %1 by the tab bar").arg(i + 1))) << i << false;
+  }
+  QTest::newRow("page 3 by the reader's press action") << 2 << true;
+}
+
+void AccessibilityTest::currentTabIsTheSelectedOne() {
+  QFETCH(int, current);
+  QFETCH(bool, byAction);
+
+  const QStringList captions{"Угадывает компьютер", "Угадывает человек", "тест", "Справка",
+                             "Создатели"};
+  QTabBar* bar = form->game->tabBar();
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bar);
+  QCOMPARE(list->role(), QAccessible::PageTabList);
+  QVERIFY(list->childCount() >= 5);
+  if (byAction) {
+    QAccessibleActionInterface* press = list->child(current)->actionInterface();
+    QVERIFY(press != nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+  } else {
+    bar->setCurrentIndex(current);
+  }
+  QCOMPARE(bar->currentIndex(), current);
+  bar->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 5; ++i) {
+    QAccessibleInterface* tab = list->child(i);
+    QVERIFY(tab != nullptr);
+    QCOMPARE(tab->role(), QAccessible::PageTab);
+    QCOMPARE(tab->text(QAccessible::Name), captions[i]);
+    QCOMPARE(list->indexOfChild(tab), i);
+    QCOMPARE(tab->parent(), list);
+    QVERIFY(tab->state().selectable);
+    QCOMPARE(bool(tab->state().selected), i == current);
+    QCOMPARE(bool(tab->state().focused), i == current);
+    QVERIFY(!tab->rect().isEmpty());
+  }
+  QCOMPARE(list->text(QAccessible::Name), captions[current]);
+  QCOMPARE(list->focusChild(), list->child(current));
+}
+
+void AccessibilityTest::linkOpensFromTheKeyboardAndByItsAction_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<int>("opened");
+  QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+  QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 1;
+  QTest::newRow("a letter opens nothing") << int(Qt::Key_A) << int(Qt::NoModifier) << 0;
+  QTest::newRow("the reader's press action") << 0 << 0 << 1;
+}
+
+void AccessibilityTest::linkOpensFromTheKeyboardAndByItsAction() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(int, opened);
+
+  form->game->setCurrentWidget(form->TabSheet4);
+  LinkLabel* link = form->Label14;
+  QVERIFY(link->focusPolicy() & Qt::TabFocus);
+  link->setFocus(Qt::TabFocusReason);
+  QCOMPARE(FocusName(), QStringLiteral("Label14"));
+  if (key != 0) {
+    QTest::keyClick(link, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  } else {
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(link)->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+  }
+  QCOMPARE(urls.opened.size(), qsizetype(opened));
+  if (opened > 0) QCOMPARE(urls.opened.first(), LinkLabel::MakerSite());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
