@@ -2,12 +2,23 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QTest>
 
 #include "text/texts.h"
 #include "widgets/gamelog.h"
 
 namespace uitest {
+
+UrlCatcher::UrlCatcher() {
+  QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Open");
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open");
+}
+
+UrlCatcher::~UrlCatcher() {
+  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
 
 BoxCatcher::BoxCatcher() {
   timer_.setInterval(5);

@@ -10,9 +10,24 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 namespace uitest {
+
+// Stands in for the browser while it lives: the addresses a link would have opened (http and
+// https), in order.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  UrlCatcher();
+  ~UrlCatcher() override;
+
+  QList<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened << url; }
+};
 
 // What a modal box showed before the catcher closed it.
 struct SeenBox {

@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,14 +46,6 @@ QList<QPair<QObject*, QString>> Notices(QWidget* window) {
   }
   return notices;
 }
-
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void Open(const QUrl& url) { opened << url; }
-};
 
 // The games the announcement rows play; each ends with the action whose announcements count.
 enum Play {
@@ -114,15 +105,15 @@ class AccessibilityTest : public QObject {
   std::unique_ptr<uitest::FixedClock> clock;
   std::unique_ptr<uitest::BoxCatcher> boxes;
   QList<QPair<QObject*, QString>> before;
-  UrlCatcher urls;
+  std::unique_ptr<uitest::UrlCatcher> urls;
 };
 
 void AccessibilityTest::initTestCase() {
-  QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "Open");
+  urls = std::make_unique<uitest::UrlCatcher>();
 }
 
 void AccessibilityTest::cleanupTestCase() {
-  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+  urls.reset();
 }
 
 void AccessibilityTest::init() {
@@ -133,7 +124,7 @@ void AccessibilityTest::init() {
   QVERIFY(QTest::qWaitForWindowActive(form.get()));
   boxes = std::make_unique<uitest::BoxCatcher>();
   before.clear();
-  urls.opened.clear();
+  urls->opened.clear();
 }
 
 void AccessibilityTest::cleanup() {
@@ -581,8 +572,8 @@ void AccessibilityTest::linkOpensFromTheKeyboardAndByItsAction() {
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
   }
-  QCOMPARE(urls.opened.size(), qsizetype(opened));
-  if (opened > 0) QCOMPARE(urls.opened.first(), LinkLabel::MakerSite());
+  QCOMPARE(urls->opened.size(), qsizetype(opened));
+  if (opened > 0) QCOMPARE(urls->opened.first(), LinkLabel::MakerSite());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -3,7 +3,6 @@
 // a click hands the maker's address to the desktop and leaves the windows as they were. Where
 // navy would not read (the creators page in a dark scheme) the link takes a colour that does.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <memory>
 
 #include "support/schemes.h"
+#include "support/uitest.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/contrast.h"
@@ -25,15 +25,6 @@ namespace {
 const QColor kNavy(0, 0, 128);
 
 }  // namespace
-
-// Stands in for the browser.
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void Open(const QUrl& url) { opened << url; }
-};
 
 class TestShellLinks : public QObject {
   Q_OBJECT
@@ -60,23 +51,21 @@ class TestShellLinks : public QObject {
  private:
   void AddRows();
   LinkLabel* Label(const QString& which);
-  UrlCatcher catcher_;
+  std::unique_ptr<uitest::UrlCatcher> catcher_;
   std::unique_ptr<TForm2> splash_;
   std::unique_ptr<TForm1> game_;
 };
 
 void TestShellLinks::initTestCase() {
-  QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher_, "Open");
-  QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "Open");
+  catcher_ = std::make_unique<uitest::UrlCatcher>();
 }
 
 void TestShellLinks::cleanupTestCase() {
-  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  catcher_.reset();
 }
 
 void TestShellLinks::init() {
-  catcher_.opened.clear();
+  catcher_->opened.clear();
   splash_ = std::make_unique<TForm2>();
   game_ = std::make_unique<TForm1>();
   Form2 = splash_.get();
@@ -166,7 +155,7 @@ void TestShellLinks::hoverRemovesUnderlineAndLeavingRestoresIt() {
     QTest::mouseMove(window, away);
     QTRY_VERIFY(label->Underlined());
   }
-  QVERIFY(catcher_.opened.isEmpty());
+  QVERIFY(catcher_->opened.isEmpty());
 }
 
 void TestShellLinks::clickOpensTheMakersSiteAndChangesNothingElse_data() {
@@ -184,7 +173,7 @@ void TestShellLinks::clickOpensTheMakersSiteAndChangesNothingElse() {
   const int page = game_->game->currentIndex();
 
   QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
-  QCOMPARE(catcher_.opened, QList<QUrl>{LinkLabel::MakerSite()});
+  QCOMPARE(catcher_->opened, QList<QUrl>{LinkLabel::MakerSite()});
 
   QCOMPARE(splash_->isVisible(), splash_shown);
   QCOMPARE(game_->isVisible(), game_shown);
@@ -199,7 +188,7 @@ void TestShellLinks::pressOnLabelReleasedElsewhereOpensNothing() {
   QVERIFY(label != nullptr);
   QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
   QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 30, label->height() / 2));
-  QVERIFY(catcher_.opened.isEmpty());
+  QVERIFY(catcher_->opened.isEmpty());
 }
 
 void TestShellLinks::inkReadsOnItsGround_data() {
