@@ -38,13 +38,30 @@ class MainWindowCloseWatcher : public QObject {
 // that the command line can still be answered, and the game itself cannot start.
 bool without_display = false;
 
-bool NamesPlatform(int argc, const char* const* argv) {
+// One of Qt's own options as Qt reads it from the command line: -NAME VALUE or -NAME=VALUE, with
+// one dash or two; the last value given wins.
+struct QtOption {
+  bool given = false;
+  QString value;
+};
+
+QtOption ReadQtOption(int argc, const char* const* argv, const char* name) {
+  const std::size_t length = std::strlen(name);
+  QtOption option;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strncmp(arg, "--", 2) == 0) ++arg;
-    if (std::strcmp(arg, "-platform") == 0 || std::strncmp(arg, "-platform=", 10) == 0) return true;
+    if (arg[0] != '-' || std::strncmp(arg + 1, name, length) != 0) continue;
+    const char* rest = arg + 1 + length;
+    if (*rest == '=') {
+      option.given = true;
+      option.value = QString::fromLocal8Bit(rest + 1);
+    } else if (*rest == '\0') {
+      option.given = true;
+      if (i + 1 < argc) option.value = QString::fromLocal8Bit(argv[++i]);
+    }
   }
-  return false;
+  return option;
 }
 
 }  // namespace
@@ -52,20 +69,12 @@ bool NamesPlatform(int argc, const char* const* argv) {
 bool DisplayToOpen(int argc, const char* const* argv) {
   return !qEnvironmentVariableIsEmpty("DISPLAY") ||
          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || NamesPlatform(argc, argv);
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+         ReadQtOption(argc, argv, "platform").given;
 }
 
 QString StyleNamedByPlayer(int argc, const char* const* argv, const QByteArray& style_override) {
-  QString named;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (std::strncmp(arg, "--", 2) == 0) ++arg;
-    if (std::strncmp(arg, "-style=", 7) == 0) {
-      named = QString::fromLocal8Bit(arg + 7);
-    } else if (std::strcmp(arg, "-style") == 0 && i + 1 < argc) {
-      named = QString::fromLocal8Bit(argv[++i]);
-    }
-  }
+  const QString named = ReadQtOption(argc, argv, "style").value;
   return named.isEmpty() ? QString::fromLocal8Bit(style_override) : named;
 }
 
