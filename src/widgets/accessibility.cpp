@@ -17,38 +17,10 @@ namespace {
 // The object name Qt gives the page container inside every tab control.
 constexpr char kTabPages[] = "qt_tabwidget_stackedwidget";
 
-// A link reads as a link with its address for a name, and its default action opens it.
-class LinkInterface : public QAccessibleWidget {
+// A label in a role of its own, named by what it shows unless it has a name of its own.
+class ShownTextInterface : public QAccessibleWidget {
  public:
-  explicit LinkInterface(LinkLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      return static_cast<LinkLabel*>(widget())->text();
-    }
-    return QAccessibleWidget::text(t);
-  }
-
-  QStringList actionNames() const override {
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-  }
-
-  void doAction(const QString& action) override {
-    if (action == pressAction()) {
-      static_cast<LinkLabel*>(widget())->Activate();
-      return;
-    }
-    QAccessibleWidget::doAction(action);
-  }
-};
-
-// A label that shows another control's value (the property valueOf names that control, in the
-// form): a screen reader learns that the control controls it.
-constexpr char kValueOf[] = "valueOf";
-
-class ValueLabelInterface : public QAccessibleWidget {
- public:
-  explicit ValueLabelInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  ShownTextInterface(QLabel* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -56,10 +28,38 @@ class ValueLabelInterface : public QAccessibleWidget {
     }
     return QAccessibleWidget::text(t);
   }
+};
+
+// A link reads as a link with its address for a name, and its default action opens it.
+class LinkInterface : public ShownTextInterface {
+ public:
+  explicit LinkInterface(LinkLabel* label) : ShownTextInterface(label, QAccessible::Link) {}
+
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + ShownTextInterface::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction()) {
+      static_cast<LinkLabel*>(widget())->Activate();
+      return;
+    }
+    ShownTextInterface::doAction(action);
+  }
+};
+
+// A label that shows another control's value (the property valueOf names that control, in the
+// form): a screen reader learns that the control controls it.
+constexpr char kValueOf[] = "valueOf";
+
+class ValueLabelInterface : public ShownTextInterface {
+ public:
+  explicit ValueLabelInterface(QLabel* label)
+      : ShownTextInterface(label, QAccessible::StaticText) {}
 
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
-    auto found = QAccessibleWidget::relations(match);
+    auto found = ShownTextInterface::relations(match);
     if (match & QAccessible::Controller) {
       const QString name = widget()->property(kValueOf).toString();
       if (auto* control = widget()->window()->findChild<QWidget*>(name)) {
