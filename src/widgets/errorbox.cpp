@@ -1,14 +1,57 @@
 #include "widgets/errorbox.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
+#include "widgets/formstates.h"
+
 namespace bulls {
 
+namespace {
+
+// A message box fixes its own size whenever it lays itself out. On Wayland a compositor that
+// maximizes a window of fixed size ends the program, so there the box takes whatever size it is
+// given while maximized or full screen, its text and button laid out in it, and its own size in
+// every other state.
+class ErrorBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if (!OnWayland()) return handled;
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::LayoutRequest:
+        normal_ = size();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        break;
+      case QEvent::Resize:
+      case QEvent::WindowStateChange:
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && normal_.isValid() &&
+            size() != normal_) {
+          resize(normal_);
+        }
+        break;
+      default:
+        break;
+    }
+    return handled;
+  }
+
+ private:
+  QSize normal_;
+};
+
+}  // namespace
+
 void ShowErrorBox(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ошибка"), text, QMessageBox::Ok, parent);
+  ErrorBox box(QMessageBox::NoIcon, QStringLiteral("ошибка"), text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);

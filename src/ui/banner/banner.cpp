@@ -11,9 +11,11 @@
 #include "ui_banner.h"
 #include "widgets/centring.h"
 #include "widgets/fonts.h"
+#include "widgets/formstates.h"
 #include "widgets/keyboard.h"
 #include "widgets/labelsize.h"
 #include "widgets/linklabel.h"
+#include "widgets/titlestrip.h"
 
 std::int32_t SplashState = 0;
 TForm2* Form2 = nullptr;
@@ -68,10 +70,19 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   connect(Timer2, &QTimer::timeout, this, &TForm2::Timer2Timer);
   Timer2->start();
 
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(399, 317);
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint;
+  // No maximize: the window manager reads that from the flags on X11, while Qt's own title bar on
+  // Wayland has a maximize button whatever they say, so there the window draws its own bar.
+  bulls::TitleStrip* strip = nullptr;
+  if (bulls::OnWayland()) {
+    // Qt keeps a frameless window's title bar when the flags name any of its buttons.
+    flags = Qt::Window | Qt::FramelessWindowHint;
+    strip = new bulls::TitleStrip(this);
+  }
+  setWindowFlags(flags);
+  bulls::KeepFormInEveryState(this, QSize(399, 317), strip);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setWindowIcon(ProgramIcon());

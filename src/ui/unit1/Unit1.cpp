@@ -12,6 +12,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/centring.h"
 #include "widgets/fonts.h"
+#include "widgets/formstates.h"
 #include "widgets/keyboard.h"
 #include "widgets/labelsize.h"
 #include "widgets/linklabel.h"
@@ -54,7 +55,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Button_sozdexit = ui.Button_sozdexit;
 
   // The outer size follows from the client size; pinning the client pins the window.
-  setFixedSize(520, 424);
+  bulls::KeepFormInEveryState(this, QSize(520, 424));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setWindowIcon(ProgramIcon());

@@ -1,0 +1,77 @@
+#include "widgets/titlestrip.h"
+
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
+
+namespace bulls {
+
+namespace {
+
+constexpr int kButton = 24;
+constexpr int kIcon = 22;
+constexpr int kGap = 4;
+
+QToolButton* MakeButton(QWidget* strip, QStyle::StandardPixmap pixmap, const QString& name,
+                        const char* object_name) {
+  auto* button = new QToolButton(strip);
+  button->setObjectName(QString::fromLatin1(object_name));
+  button->setIcon(strip->style()->standardIcon(pixmap, nullptr, strip));
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAccessibleName(name);
+  button->setToolTip(name);
+  button->resize(kButton, kButton);
+  return button;
+}
+
+}  // namespace
+
+TitleStrip::TitleStrip(QWidget* window) : QWidget(window) {
+  setObjectName(QStringLiteral("TitleStrip"));
+  setFocusPolicy(Qt::NoFocus);
+  setBackgroundRole(QPalette::Window);
+  setAutoFillBackground(true);
+  minimize = MakeButton(this, QStyle::SP_TitleBarMinButton, QStringLiteral("Свернуть"),
+                        "TitleStrip_minimize");
+  close = MakeButton(this, QStyle::SP_TitleBarCloseButton, QStringLiteral("Закрыть"),
+                     "TitleStrip_close");
+  connect(minimize, &QToolButton::clicked, window, &QWidget::showMinimized);
+  connect(close, &QToolButton::clicked, window, &QWidget::close);
+  setGeometry(0, 0, window->width(), kHeight);
+}
+
+void TitleStrip::resizeEvent(QResizeEvent* event) {
+  const int top = (kHeight - kButton) / 2;
+  close->move(width() - kGap - kButton, top);
+  minimize->move(close->x() - kGap - kButton, top);
+  QWidget::resizeEvent(event);
+}
+
+void TitleStrip::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QIcon icon = window()->windowIcon();
+  const int top = (kHeight - kIcon) / 2;
+  if (!icon.isNull()) icon.paint(&p, QRect(kGap, top, kIcon, kIcon));
+  // The caption in the middle of the bar, as the desktop's own title bars have it, clear of the
+  // icon and the buttons.
+  const int side = kGap + kIcon + kGap;
+  const QRect caption(side, 0, minimize->x() - kGap - side, kHeight);
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(caption, Qt::AlignCenter,
+             fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, caption.width()));
+  p.setPen(palette().color(QPalette::Mid));
+  p.drawLine(0, kHeight - 1, width(), kHeight - 1);
+}
+
+void TitleStrip::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && window()->windowHandle() != nullptr) {
+    window()->windowHandle()->startSystemMove();
+  }
+  QWidget::mousePressEvent(event);
+}
+
+}  // namespace bulls

@@ -1,0 +1,32 @@
+// A title bar that a window draws itself, for where the window system leaves the title bar to
+// the program.
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace bulls {
+
+// The window's icon and caption, minimize and close, and no maximize: for a window that offers
+// no maximize on a Wayland compositor, where Qt's own title bar has a maximize button on every
+// window. Dragging the bar moves the window; a double click on it does nothing. Its buttons
+// take no keyboard focus, as a title bar's do not.
+class TitleStrip : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TitleStrip(QWidget* window);
+
+  static constexpr int kHeight = 30;
+
+  QToolButton* minimize = nullptr;
+  QToolButton* close = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+}  // namespace bulls

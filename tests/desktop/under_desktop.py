@@ -1,0 +1,119 @@
+#!/usr/bin/python3
+"""Runs a command on a desktop of its own and fails when the command fails or the window system
+ended its connection.
+
+    under_desktop.py DESKTOP COMMAND...
+
+DESKTOP is one of
+  weston-headless  a Wayland compositor with no screen: the program's own requests only
+  weston-x11       weston inside Xvfb, whose key bindings (Super+Shift+M, Super+Shift+F) a test
+                   presses with xdotool: the compositor's own requests as well
+  metacity         X11 under Xvfb with the metacity window manager, asked through wmctrl
+
+The command gets QT_QPA_PLATFORM, the display variables and BULLS_DESKTOP (the desktop's name),
+and a runtime folder of its own inside the current folder, removed afterwards.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+WAYLAND_FATAL = ("Protocol error", "The Wayland connection experienced a fatal error")
+
+
+def wait_for(predicate, seconds, what):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if predicate():
+            return
+        time.sleep(0.05)
+    raise RuntimeError(f"{what} did not come within {seconds} s")
+
+
+def start_xvfb(env, log):
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=log, stderr=subprocess.STDOUT, env=env)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        raise RuntimeError("Xvfb did not start")
+    env["DISPLAY"] = f":{number}"
+    return xvfb
+
+
+def weston_command(backend, env):
+    help_text = subprocess.run(["weston", "--help"], capture_output=True, text=True, env=env)
+    command = ["weston", f"--backend={backend}", "--socket=wayland-bulls", "--idle-time=0",
+               "--width=1200", "--height=960"]
+    if backend == "x11-backend.so":
+        # Software drawing: Xvfb has no GL.
+        text = help_text.stdout + help_text.stderr
+        command.append("--renderer=pixman" if "--renderer" in text else "--use-pixman")
+    return command
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    desktop, command = sys.argv[1], sys.argv[2:]
+    runtime = tempfile.mkdtemp(prefix="desktop-", dir=os.getcwd())
+    os.chmod(runtime, 0o700)
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET")}
+    env["XDG_RUNTIME_DIR"] = runtime
+    env["BULLS_DESKTOP"] = desktop
+    helpers = []
+    log = open(os.path.join(runtime, "desktop.log"), "w")
+    try:
+        if desktop in ("weston-x11", "metacity"):
+            helpers.append(start_xvfb(env, log))
+        if desktop.startswith("weston"):
+            backend = "headless-backend.so" if desktop == "weston-headless" else "x11-backend.so"
+            helpers.append(subprocess.Popen(weston_command(backend, env), stdout=log,
+                                            stderr=subprocess.STDOUT, env=env))
+            socket = os.path.join(runtime, "wayland-bulls")
+            wait_for(lambda: os.path.exists(socket), 20, "weston's socket")
+            env["WAYLAND_DISPLAY"] = "wayland-bulls"
+            env["QT_QPA_PLATFORM"] = "wayland"
+        elif desktop == "metacity":
+            helpers.append(subprocess.Popen(["metacity", "--replace", "--sm-disable"], stdout=log,
+                                            stderr=subprocess.STDOUT, env=env))
+            wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True,
+                                            env=env).returncode == 0, 20, "metacity")
+            env["QT_QPA_PLATFORM"] = "xcb"
+        else:
+            print(f"under_desktop.py: no desktop called {desktop!r}", file=sys.stderr)
+            return 2
+        run = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                             text=True, timeout=600)
+        sys.stdout.write(run.stdout)
+        ended = [line for line in run.stdout.splitlines() if any(f in line for f in WAYLAND_FATAL)]
+        if ended:
+            print(f"under_desktop.py: the compositor ended the program's connection: {ended[0]}")
+            return 1
+        return run.returncode
+    finally:
+        for helper in reversed(helpers):
+            helper.terminate()
+            try:
+                helper.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                helper.kill()
+                helper.wait()
+        log.close()
+        with open(os.path.join(runtime, "desktop.log")) as seen:
+            tail = seen.read()[-2000:]
+        if os.environ.get("BULLS_DESKTOP_LOG") and tail:
+            print("--- the desktop's own output, last lines:\n" + tail)
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
