@@ -27,8 +27,8 @@ BULLS_PACKAGE_CHECK_PACKAGES=(lintian autopkgtest python3-xlib appstream desktop
 BULLS_SCREEN_READER_PACKAGES=(orca at-spi2-core python3-pyatspi speech-dispatcher
   speech-dispatcher-espeak-ng metacity xdotool procps)
 # The window-state check (tests/desktop): weston with Qt's Wayland plugin, headless and inside
-# Xvfb, whose keys xdotool presses; metacity under Xvfb, asked through wmctrl.
-BULLS_DESKTOP_PACKAGES=(weston qt6-wayland xvfb xdotool metacity wmctrl python3)
+# Xvfb, whose keys xdotool presses; metacity and openbox under Xvfb, asked through wmctrl.
+BULLS_DESKTOP_PACKAGES=(weston qt6-wayland xvfb xdotool metacity openbox wmctrl python3)
 BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
   "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}"
   "${BULLS_SCREEN_READER_PACKAGES[@]}" "${BULLS_DESKTOP_PACKAGES[@]}")

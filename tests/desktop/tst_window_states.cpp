@@ -112,7 +112,7 @@ QString DesktopAsks(QWidget* window, Qt::WindowState state) {
     }
     return {};
   }
-  if (desktop == QLatin1String("metacity")) {
+  if (desktop == QLatin1String("metacity") || desktop == QLatin1String("openbox")) {
     const QString property = state == Qt::WindowMaximized
                                  ? QStringLiteral("toggle,maximized_vert,maximized_horz")
                                  : QStringLiteral("toggle,fullscreen");
@@ -165,7 +165,7 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame_data() {
 void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
   QFETCH(Subject, subject);
   QFETCH(Asker, asker);
-  if (asker == Asker::kDesktop && Desktop() == QLatin1String("weston-headless")) {
+  if (asker == Asker::kDesktop && Desktop().endsWith(QLatin1String("-headless"))) {
     QSKIP("a headless compositor takes no keys");
   }
   StartUp();

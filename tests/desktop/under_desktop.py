@@ -9,6 +9,9 @@ DESKTOP is one of
   weston-x11       weston inside Xvfb, whose key bindings (Super+Shift+M, Super+Shift+F) a test
                    presses with xdotool: the compositor's own requests as well
   metacity         X11 under Xvfb with the metacity window manager, asked through wmctrl
+  openbox          the same with openbox
+  mutter-headless  GNOME's compositor with a virtual monitor, on a session bus of its own: the
+                   program's own requests only (not in the suite: mutter is a large package)
 
 The command gets QT_QPA_PLATFORM, the display variables and BULLS_DESKTOP (the desktop's name),
 and a runtime folder of its own inside the current folder, removed afterwards.
@@ -21,6 +24,7 @@ import sys
 import tempfile
 import time
 
+WINDOW_MANAGERS = ("metacity", "openbox")
 WAYLAND_FATAL = ("Protocol error", "The Wayland connection experienced a fatal error")
 
 
@@ -72,7 +76,7 @@ def main():
     helpers = []
     log = open(os.path.join(runtime, "desktop.log"), "w")
     try:
-        if desktop in ("weston-x11", "metacity"):
+        if desktop in ("weston-x11",) + WINDOW_MANAGERS:
             helpers.append(start_xvfb(env, log))
         if desktop.startswith("weston"):
             backend = "headless-backend.so" if desktop == "weston-headless" else "x11-backend.so"
@@ -82,11 +86,20 @@ def main():
             wait_for(lambda: os.path.exists(socket), 20, "weston's socket")
             env["WAYLAND_DISPLAY"] = "wayland-bulls"
             env["QT_QPA_PLATFORM"] = "wayland"
-        elif desktop == "metacity":
-            helpers.append(subprocess.Popen(["metacity", "--replace", "--sm-disable"], stdout=log,
+        elif desktop == "mutter-headless":
+            helpers.append(subprocess.Popen(
+                ["dbus-run-session", "--", "mutter", "--headless", "--wayland", "--no-x11",
+                 "--virtual-monitor", "1280x1024", "--wayland-display", "wayland-bulls"],
+                stdout=log, stderr=subprocess.STDOUT, env=env))
+            socket = os.path.join(runtime, "wayland-bulls")
+            wait_for(lambda: os.path.exists(socket), 30, "mutter's socket")
+            env["WAYLAND_DISPLAY"] = "wayland-bulls"
+            env["QT_QPA_PLATFORM"] = "wayland"
+        elif desktop in WINDOW_MANAGERS:
+            helpers.append(subprocess.Popen([desktop, "--replace", "--sm-disable"], stdout=log,
                                             stderr=subprocess.STDOUT, env=env))
             wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True,
-                                            env=env).returncode == 0, 20, "metacity")
+                                            env=env).returncode == 0, 20, desktop)
             env["QT_QPA_PLATFORM"] = "xcb"
         else:
             print(f"under_desktop.py: no desktop called {desktop!r}", file=sys.stderr)
