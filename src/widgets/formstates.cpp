@@ -29,9 +29,6 @@ class FormKeeper : public QObject {
         // Back from maximized or full screen, the window takes the form's size again; a
         // compositor that proposes another size for a normal window only proposes it.
         if (!Stretched()) window_->resize(WindowSize());
-        // The window system may hand over a new surface with the state: all of it is drawn
-        // again, not only what changed.
-        window_->update();
       }
     }
     return QObject::eventFilter(watched, event);
@@ -54,7 +51,6 @@ class FormKeeper : public QObject {
       }
       offset_ = offset;
     }
-    window_->update();
   }
 
  private:
