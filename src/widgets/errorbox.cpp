@@ -22,8 +22,11 @@ class ErrorBox : public QMessageBox {
 
  protected:
   bool event(QEvent* event) override {
+    if (!OnWayland()) return QMessageBox::event(event);
+    // Laid out again while maximized or full screen, the message box would fix itself at its
+    // own size under the compositor's: its layout does the work without that.
+    if (event->type() == QEvent::LayoutRequest && Stretched()) return QDialog::event(event);
     const bool handled = QMessageBox::event(event);
-    if (!OnWayland()) return handled;
     switch (event->type()) {
       case QEvent::Show:
       case QEvent::LayoutRequest:
@@ -33,8 +36,7 @@ class ErrorBox : public QMessageBox {
         break;
       case QEvent::Resize:
       case QEvent::WindowStateChange:
-        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && normal_.isValid() &&
-            size() != normal_) {
+        if (!Stretched() && normal_.isValid() && size() != normal_) {
           resize(normal_);
         }
         break;
@@ -45,6 +47,10 @@ class ErrorBox : public QMessageBox {
   }
 
  private:
+  bool Stretched() const {
+    return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+  }
+
   QSize normal_;
 };
 
