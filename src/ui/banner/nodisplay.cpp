@@ -93,9 +93,15 @@ QString WhatCouldNotOpen(const QString& qt_said, const QByteArray& x_display,
     const QRegularExpressionMatch m = it.next();
     (m.captured(1) == u"find" ? missing : tried) << m.captured(2);
   }
+  // A plugin that connected and failed later is named as a platform, not as a display.
+  const bool x_unreachable = qt_said.contains(u"could not connect to display");
+  const bool wayland_unreachable = qt_said.contains(u"Failed to create wl_display");
   QStringList what;
   for (const QString& name : std::as_const(tried)) {
-    if (name == u"xcb") {
+    if ((name == u"xcb" && !x_unreachable) ||
+        (name.startsWith(u"wayland") && !wayland_unreachable)) {
+      what << QStringLiteral("the platform \"%1\"").arg(name);
+    } else if (name == u"xcb") {
       // Tried after another as Qt's fallback, an X display nobody named is no news.
       if (!x_display.isEmpty()) {
         what << QStringLiteral("the display ") + QString::fromLocal8Bit(x_display);

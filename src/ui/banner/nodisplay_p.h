@@ -28,8 +28,9 @@ class DisplayWatch {
 // environment so that nothing started later inherits it; else empty.
 QString TakeDisplayFailure();
 
-// What could not be opened, from Qt's words about the platform plugins it tried (on Qt 6.4 and
-// 6.8 alike: 'Could not load the Qt platform plugin "xcb" ...', 'Could not find the Qt platform
-// plugin "nosuch" ...') and the display names that those plugins read.
+// What could not be opened, from Qt's words about the platform plugins it tried and the display
+// names that those plugins read. Qt 6.4 and 6.8 word them alike: 'Could not load the Qt platform
+// plugin "xcb" ...', 'Could not find the Qt platform plugin "nosuch" ...', and before them 'could
+// not connect to display :99' or 'Failed to create wl_display (...)'.
 QString WhatCouldNotOpen(const QString& qt_said, const QByteArray& x_display,
                          const QByteArray& wayland_display);
