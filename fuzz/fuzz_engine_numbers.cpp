@@ -27,8 +27,9 @@ Parts ExpectedDigits(std::int32_t n) {
   return {sign * (m / 1000), sign * (m / 100 % 10), sign * (m / 10 % 10), sign * (m % 10)};
 }
 
-// Invalid when any two of the four parts are equal, else when above 9998; no lower bound.
+// Invalid below zero, when any two of the four parts are equal, or above 9998.
 bool ExpectedValid(std::int32_t n) {
+  if (n < 0) return false;
   const Parts d = ExpectedDigits(n);
   for (int i = 0; i < 4; ++i) {
     for (int j = i + 1; j < 4; ++j) {
@@ -39,7 +40,7 @@ bool ExpectedValid(std::int32_t n) {
 }
 
 // Among 0..9999 the valid numbers are those whose four-digit form has four different digits
-// (0123 to 9876); a value from -9999 to -1 is judged as its magnitude is, its parts being negated.
+// (0123 to 9876).
 bool FourDifferentDigits(std::int32_t magnitude) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d", static_cast<int>(magnitude));
@@ -97,9 +98,7 @@ void CheckNumber(std::int32_t n) {
     Fail("NumberIsValid differs from four different digits", n, 0);
   }
   if (n > 9999 && valid) Fail("NumberIsValid accepts a value above 9999", n, 0);
-  if (n < 0 && n >= -9999 && valid != FourDifferentDigits(-n)) {
-    Fail("NumberIsValid judges a negative value unlike its magnitude", n, 0);
-  }
+  if (n < 0 && valid) Fail("NumberIsValid accepts a negative value", n, 0);
 }
 
 void CheckScore(std::int32_t a, std::int32_t b) {
@@ -140,10 +139,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   for (const SplitExample& e : splits) {
     if (ExpectedDigits(e.n) != e.parts) Fail("the split oracle misreads an example", e.n, 0);
   }
-  for (const std::int32_t n : {123, 5784, 8301, 9876, -123, -9876}) {
+  for (const std::int32_t n : {123, 5784, 8301, 9876}) {
     if (!ExpectedValid(n)) Fail("the validity oracle refuses a valid example", n, 0);
   }
-  for (const std::int32_t n : {0, 122, 1123, 8908, 9877, 9998, 9999, 10012, 12345, -1, -100}) {
+  for (const std::int32_t n :
+       {0, 122, 1123, 8908, 9877, 9998, 9999, 10012, 12345, -1, -100, -123, -9876}) {
     if (ExpectedValid(n)) Fail("the validity oracle accepts an invalid example", n, 0);
   }
   struct ScoreExample {

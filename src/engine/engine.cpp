@@ -32,6 +32,8 @@ Digits SplitDigits(Number n) {
 }
 
 bool NumberIsValid(Number n) {
+  // A negative value has no four-digit form, whatever its parts.
+  if (n < 0) return false;
   const Digits d = SplitDigits(n);
   if (d[0] == d[1] || d[0] == d[2] || d[0] == d[3] || d[1] == d[2] || d[1] == d[3] ||
       d[2] == d[3]) {

@@ -44,15 +44,15 @@ std::string_view StyleName(Style style);
 // value gives parts that are zero or negative (-123 gives 0, -1, -2, -3).
 Digits SplitDigits(Number n);
 
-// Valid: the four parts pairwise different and the value at most 9998. From 0 to 9999 these are
-// exactly the 5040 numbers 0123 to 9876. There is no lower bound, on purpose: a negative value
-// is judged by its negative parts, so -123 and -9876 pass and -1 (0, 0, 0, -1) does not. The
-// pages judge typed numbers by this alone, so a typed "-123" is taken as a guess or a secret.
+// Valid: the value from 0 to 9998 and its four parts pairwise different: exactly the 5040
+// numbers 0123 to 9876. No negative value is valid, whatever its parts (-123 gives 0, -1, -2, -3,
+// all different): a typed "-123" is no secret's form, and the pages, which judge typed numbers by
+// this alone, refuse it as any other invalid number.
 bool NumberIsValid(Number n);
 
 // The decimal form, with one "0" put in front of a value of 999 or less, so that 123 to 999 show
-// with four digits (0123). Exactly one zero, whatever the length: 5 shows as "05", and the valid
-// -123 as "0-123", which is how a typed guess of -123 appears in the log.
+// with four digits (0123). Exactly one zero, whatever the length: 5 shows as "05" and -123 as
+// "0-123"; only valid numbers are shown with it.
 std::string FormatNumber(Number n);
 
 // Bulls: the places where the parts of a and b are equal. Cows: the places of a whose part

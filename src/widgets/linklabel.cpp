@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -48,6 +49,26 @@ QColor PaneColour(const QTabWidget* tabs) {
 }
 
 }  // namespace
+
+// A label has no focus mark of its own, and the text fills it to its edges: the frame stands
+// around it, in the margins the style gives a focus frame, as a sibling that lies just under the
+// label and lets the mouse through. Fusion draws its focus frames in the scheme's highlight, which
+// need not read on white or on a dark pane; the link's own ink reads on its ground.
+class LinkLabel::FocusFrame : public QFocusFrame {
+ public:
+  using QFocusFrame::QFocusFrame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QWidget* link = widget();
+    if (link == nullptr) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(link->palette().color(link->foregroundRole()), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+  }
+};
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   // Read as a link, on whichever window it stands.
@@ -147,7 +168,26 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) Activate();
     return;
   }
+  // Tab reaches the label when it is the window's only stop: the focus stays, by the keyboard.
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) ShowFocusFrame();
   QLabel::keyPressEvent(event);
+}
+
+// As Fusion marks its controls: once the keyboard has moved the focus in this window.
+void LinkLabel::ShowFocusFrame() {
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  if (focus_frame_ == nullptr) focus_frame_ = new FocusFrame(this);
+  focus_frame_->setWidget(this);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  ShowFocusFrame();
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event) {
+  delete focus_frame_;
+  QLabel::focusOutEvent(event);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

@@ -1,9 +1,12 @@
 // A label that reads as a web link: navy, underlined, a hand cursor. The window that holds it
-// decides what a click, a move over it and leaving it do; the label only reports them.
+// decides what a click, a move over it and leaving it do; the label only reports them. Reached
+// by the keyboard, it shows the focus as the style's other controls do: a frame around it, in
+// its ink.
 #pragma once
 
 #include <QColor>
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -47,11 +50,18 @@ class LinkLabel : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // Takes the ink for the colours it now stands on.
   void FollowGround();
+  void ShowFocusFrame();
+
+  class FocusFrame;
 
   bool pressed_ = false;
   bool following_ = false;
+  // While the keyboard has the focus on the link; a child of the label's parent.
+  QPointer<FocusFrame> focus_frame_;
 };

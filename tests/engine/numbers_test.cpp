@@ -38,21 +38,24 @@ struct ValidityCase {
 
 class NumberIsValidTest : public ::testing::TestWithParam<ValidityCase> {};
 
-TEST_P(NumberIsValidTest, AcceptsFourDifferentPartsUpTo9998) {
+TEST_P(NumberIsValidTest, AcceptsFourDifferentPartsFrom0To9998) {
   EXPECT_EQ(NumberIsValid(GetParam().n), GetParam().valid) << GetParam().n;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, NumberIsValidTest,
     ::testing::Values(ValidityCase{123, true}, ValidityCase{5784, true}, ValidityCase{8301, true},
-                      ValidityCase{9876, true}, ValidityCase{-123, true}, ValidityCase{-9876, true},
+                      ValidityCase{9876, true},
+                      // Their parts differ (-123 gives 0, -1, -2, -3): the sign rejects them.
+                      ValidityCase{-123, false}, ValidityCase{-9876, false},
+                      ValidityCase{-1234, false}, ValidityCase{-9870, false},
                       ValidityCase{0, false}, ValidityCase{122, false}, ValidityCase{1123, false},
                       ValidityCase{8908, false}, ValidityCase{9877, false},
                       ValidityCase{9998, false}, ValidityCase{9999, false},
                       // Its parts 10, 0, 1, 2 differ: only the upper bound rejects it.
                       ValidityCase{10012, false}, ValidityCase{12345, false},
                       ValidityCase{2147483647, false}, ValidityCase{-1, false},
-                      ValidityCase{-100, false}));
+                      ValidityCase{-100, false}, ValidityCase{-2147483647 - 1, false}));
 
 // The four-digit text of 0..9999 with four different characters is the plain definition.
 bool HasFourDifferentDigits(int v) {
@@ -68,6 +71,12 @@ TEST(NumberIsValid, AgreesWithTheFourDigitTextOnEveryValueUpTo9999) {
     valid += NumberIsValid(v) ? 1 : 0;
   }
   EXPECT_EQ(valid, kVariantCount);
+}
+
+// A typed number can be any 32-bit value; below zero none is a secret's form.
+TEST(NumberIsValid, RefusesEveryNegativeValue) {
+  for (Number v = -99999; v < 0; ++v) ASSERT_FALSE(NumberIsValid(v)) << v;
+  EXPECT_FALSE(NumberIsValid(-2147483647 - 1));
 }
 
 struct FormatCase {

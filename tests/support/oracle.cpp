@@ -13,6 +13,7 @@ std::array<std::int32_t, 4> SplitDigits(Number n) {
 }
 
 bool NumberIsValid(Number n) {
+  if (n < 0) return false;
   const auto [t, h, e, u] = SplitDigits(n);
   if (t == h || t == e || t == u || h == e || h == u || e == u) return false;
   if (n > 9998) return false;

@@ -59,6 +59,8 @@ class TestBanner : public QObject {
   void startState();
   void picturesAreUnscaledAndStackedInOrder();
   void slideshowCycle();
+  void focusStaysWhereThePlayerMovedIt_data();
+  void focusStaysWhereThePlayerMovedIt();
   void unknownStateDoesNothing_data();
   void unknownStateDoesNothing();
   void progressFillsInHundredTicksThenStops();
@@ -165,7 +167,7 @@ void TestBanner::picturesAreUnscaledAndStackedInOrder() {
 }
 
 // Two full turns of the slideshow: 1 s, then every 2 s; "далее" comes at the first return to
-// picture 1 and takes the focus at every return.
+// picture 1 and takes the focus then, and only then.
 void TestBanner::slideshowCycle() {
   TForm2& f = *splash_;
   ShowSplash();
@@ -174,14 +176,15 @@ void TestBanner::slideshowCycle() {
     int picture;
     int state;
     bool button;
+    bool focus;
   };
-  const Step steps[] = {{2, 2, false}, {3, 3, false}, {1, 1, true},
-                        {2, 2, true},  {3, 3, true},  {1, 1, true}};
+  const Step steps[] = {{2, 2, false, false}, {3, 3, false, false}, {1, 1, true, true},
+                        {2, 2, true, false},  {3, 3, true, false},  {1, 1, true, false}};
   int tick = 0;
   for (const Step& s : steps) {
     ++tick;
     if (s.picture == 1) {
-      // The focus is elsewhere before each return, so that its coming back is seen.
+      // The focus is elsewhere before each return, so that its coming back would be seen.
       f.Button1->clearFocus();
       QVERIFY(!f.Button1->hasFocus());
     }
@@ -193,8 +196,39 @@ void TestBanner::slideshowCycle() {
     QVERIFY2(f.Button1->isVisible() == s.button, at.constData());
     QVERIFY2(f.Timer1->isActive(), at.constData());
     QVERIFY2(f.Timer1->interval() == 2000, at.constData());
-    if (s.picture == 1) QVERIFY2(f.Button1->hasFocus(), at.constData());
+    if (s.picture == 1) QVERIFY2(f.Button1->hasFocus() == s.focus, at.constData());
   }
+}
+
+void TestBanner::focusStaysWhereThePlayerMovedIt_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::newRow("Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers();
+  QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// "далее" takes the focus as it appears; the player moves on to the link, and two more full
+// turns of the slideshow (each passing picture 1) leave the focus there.
+void TestBanner::focusStaysWhereThePlayerMovedIt() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  TForm2& f = *splash_;
+  ShowSplash();
+  f.Timer2->stop();
+  for (int tick = 0; tick < 3; ++tick) f.Timer1Timer();
+  QVERIFY(f.Button1->isVisible());
+  QVERIFY(f.Button1->hasFocus());
+
+  QTest::keyClick(&f, Qt::Key(key), modifiers);
+  QVERIFY(f.Label2->hasFocus());
+  for (int tick = 1; tick <= 6; ++tick) {
+    f.Timer1Timer();
+    const QByteArray at = "tick " + QByteArray::number(tick);
+    QVERIFY2(f.Label2->hasFocus(), at.constData());
+    QVERIFY2(f.Button1->isVisible(), at.constData());
+  }
+  QCOMPARE(PictureOnScreen(f), 1);
+  QCOMPARE(SplashState, 1);
 }
 
 void TestBanner::unknownStateDoesNothing_data() {

@@ -363,6 +363,12 @@ void TestChelPage::refusedGuessChangesNothing_data() {
   QTest::newRow("beyond 32 bits") << "4294975597" << true;
   QTest::newRow("digits and letters") << "83a1" << true;
   QTest::newRow("minus alone") << "-" << true;
+  // Read as numbers whose parts all differ (-123 gives 0, -1, -2, -3), yet no secret's form.
+  QTest::newRow("negative three digits") << "-123" << true;
+  QTest::newRow("negative, right after the new game") << "-123" << false;
+  QTest::newRow("negative largest") << "-9876" << true;
+  QTest::newRow("negative four digits") << "-1234" << true;
+  QTest::newRow("negative with a leading zero") << "-0123" << true;
   // clang-format on
 }
 
@@ -408,10 +414,6 @@ void TestChelPage::acceptedGuessIsLoggedAsFormatted_data() {
   QTest::newRow("three digits") << 8301 << "123" << "0123" << "0" << "3";
   QTest::newRow("leading zero") << 8301 << "0123" << "0123" << "0" << "3";
   QTest::newRow("leading zero, bulls") << 1203 << "0123" << "0123" << "1" << "3";
-  // -123 splits into 0, -1, -2, -3: only its 0 can match.
-  QTest::newRow("negative, 0 elsewhere") << 8301 << "-123" << "0-123" << "0" << "1";
-  QTest::newRow("negative, 0 in place") << 456 << "-123" << "0-123" << "1" << "0";
-  QTest::newRow("negative, no 0") << 1234 << "-123" << "0-123" << "0" << "0";
   // clang-format on
 }
 

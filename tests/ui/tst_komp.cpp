@@ -144,6 +144,10 @@ void KompGameTest::refusedInputChangesNothingButTheLog_data() {
   QTest::newRow("secret still a word") << true << "число" << "1" << "1" << secret;
   QTest::newRow("secret repeats a digit") << true << "1123" << "0" << "0" << secret;
   QTest::newRow("secret of five digits") << true << "10012" << "0" << "0" << secret;
+  // Against 0123 each row types the counts its parts would give (-9870: -9, -8, -7, 0): refused all
+  // the same.
+  QTest::newRow("negative secret") << true << "-9870" << "0" << "1" << secret;
+  QTest::newRow("negative secret, parts all different") << true << "-123" << "1" << "0" << secret;
   // clang-format on
 }
 

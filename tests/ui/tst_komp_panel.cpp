@@ -273,7 +273,8 @@ void KompPanelTest::computeThenEnterThenStep_data() {
   QTest::newRow("leading zero, the proposal itself") << "0123" << "4" << "0";
   QTest::newRow("all four misplaced") << "3210" << "0" << "4";
   QTest::newRow("nothing in common") << "5784" << "0" << "0";
-  QTest::newRow("negative but valid") << "-123" << "1" << "0";
+  QTest::newRow("negative, parts all different") << "-123" << "" << "";
+  QTest::newRow("negative with a 0") << "-9870" << "" << "";
   QTest::newRow("empty") << "" << "" << "";
   QTest::newRow("the word left in") << "число" << "" << "";
   QTest::newRow("repeated digit") << "1123" << "" << "";

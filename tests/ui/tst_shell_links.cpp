@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +48,8 @@ class TestShellLinks : public QObject {
   void linkReadsInEveryScheme_data();
   void linkReadsInEveryScheme();
   void linkFollowsASchemeChangedWhileShown();
+  void keyboardFocusFramesTheLinkAroundItsText_data();
+  void keyboardFocusFramesTheLinkAroundItsText();
 
  private:
   void AddRows();
@@ -293,6 +296,69 @@ void TestShellLinks::linkFollowsASchemeChangedWhileShown() {
             bulls::kReadableContrast);
   }
   QTRY_COMPARE(label->palette().color(QPalette::WindowText), kNavy);
+}
+
+void TestShellLinks::keyboardFocusFramesTheLinkAroundItsText_data() {
+  QTest::addColumn<QString>("which");
+  QTest::addColumn<QPalette>("palette");
+  for (const uitest::Scheme& scheme : uitest::kSchemes) {
+    for (const char* which : {"Label2", "Label14"}) {
+      const QByteArray row = QByteArray(which) + ", " + scheme.name;
+      QTest::newRow(row.constData()) << QString::fromLatin1(which) << uitest::PaletteOf(scheme);
+    }
+  }
+}
+
+// Reached by Tab, the link is framed, as Fusion frames the controls the keyboard moves to: a
+// line around the label, in its ink, that reads on the ground, and that leaves the text as it
+// was. Focus given without the keyboard (as the splash window gives it at first), or none,
+// shows no frame.
+void TestShellLinks::keyboardFocusFramesTheLinkAroundItsText() {
+  QFETCH(QString, which);
+  QFETCH(QPalette, palette);
+  const uitest::SchemeInForce colours(palette);
+  cleanup();
+  init();
+  LinkLabel* label = Label(which);
+  QVERIFY(label != nullptr);
+  QWidget* window = label->window();
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  const QRect place(label->mapTo(window, QPoint(0, 0)), label->size());
+  // The frame keeps to the margins the style gives one; a few pixels more show all of it.
+  const int margin = label->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+  const QRect around = place.adjusted(-margin, -margin, margin, margin);
+  const auto drawn = [&] { return window->grab(around).toImage(); };
+
+  label->clearFocus();
+  const QImage plain = drawn();
+  label->setFocus(Qt::OtherFocusReason);
+  QVERIFY(label->hasFocus());
+  QCOMPARE(drawn(), plain);
+
+  // As the window system delivers keys: to the focused control.
+  for (int presses = 0; presses < 20 && !(presses > 0 && label->hasFocus()); ++presses) {
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+  }
+  QVERIFY(label->hasFocus());
+  const QImage framed = drawn();
+  QVERIFY(framed != plain);
+  const QRect text(QPoint(margin, margin), place.size());
+  QCOMPARE(framed.copy(text), plain.copy(text));
+  // The frame's left and right sides, half-way down, stand clear of the text.
+  const QColor ink = label->palette().color(QPalette::WindowText);
+  const int middle = margin + place.height() / 2;
+  bool left = false;
+  bool right = false;
+  for (int x = 0; x < margin; ++x) left = left || framed.pixel(x, middle) == ink.rgb();
+  for (int x = text.right() + 1; x < framed.width(); ++x) {
+    right = right || framed.pixel(x, middle) == ink.rgb();
+  }
+  QVERIFY2(left && right, qPrintable(ink.name()));
+  QVERIFY(bulls::ContrastRatio(ink, label->Ground()) >= bulls::kReadableContrast);
+
+  label->clearFocus();
+  QCOMPARE(drawn(), plain);
 }
 
 QTEST_MAIN(TestShellLinks)

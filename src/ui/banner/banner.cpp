@@ -124,8 +124,12 @@ void TForm2::Timer1Timer() {
       Image1->setVisible(true);
       Image2->setVisible(false);
       Image3->setVisible(false);
-      Button1->setVisible(true);
-      Button1->setFocus();
+      // "далее" takes the focus once, as it first appears; at later returns the focus stays
+      // where the player moved it (the link, for a keyboard or screen reader player).
+      if (Button1->isHidden()) {
+        Button1->setVisible(true);
+        Button1->setFocus();
+      }
       SplashState = 1;
       break;
     default:

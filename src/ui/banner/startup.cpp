@@ -11,8 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "ui/banner/banner.h"
+#include "ui/banner/nodisplay_p.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/fonts.h"
 
@@ -34,9 +37,11 @@ class MainWindowCloseWatcher : public QObject {
   }
 };
 
-// Set when there was no display to open: the application was made on the offscreen platform so
-// that the command line can still be answered, and the game itself cannot start.
+// Set when there was no display to open, or the one named could not be opened: the application
+// was made on the offscreen platform so that the command line can still be answered, and the
+// game itself cannot start. The failure names what could not be opened.
 bool without_display = false;
+QString display_failure;
 
 // One of Qt's own options as Qt reads it from the command line: -NAME VALUE or -NAME=VALUE, with
 // one dash or two; the last value given wins.
@@ -45,23 +50,65 @@ struct QtOption {
   QString value;
 };
 
-QtOption ReadQtOption(int argc, const char* const* argv, const char* name) {
+// What follows the option's name in `arg`: "=VALUE", "" (the value is the next argument), or
+// nullptr when `arg` is not that option.
+const char* AfterQtOptionName(const char* arg, const char* name) {
+  if (std::strncmp(arg, "--", 2) == 0) ++arg;
   const std::size_t length = std::strlen(name);
+  if (arg[0] != '-' || std::strncmp(arg + 1, name, length) != 0) return nullptr;
+  const char* rest = arg + 1 + length;
+  return *rest == '=' || *rest == '\0' ? rest : nullptr;
+}
+
+QtOption ReadQtOption(int argc, const char* const* argv, const char* name) {
   QtOption option;
   for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (std::strncmp(arg, "--", 2) == 0) ++arg;
-    if (arg[0] != '-' || std::strncmp(arg + 1, name, length) != 0) continue;
-    const char* rest = arg + 1 + length;
+    const char* rest = AfterQtOptionName(argv[i], name);
+    if (rest == nullptr) continue;
+    option.given = true;
     if (*rest == '=') {
-      option.given = true;
       option.value = QString::fromLocal8Bit(rest + 1);
-    } else if (*rest == '\0') {
-      option.given = true;
-      if (i + 1 < argc) option.value = QString::fromLocal8Bit(argv[++i]);
+    } else if (i + 1 < argc) {
+      option.value = QString::fromLocal8Bit(argv[++i]);
     }
   }
   return option;
+}
+
+// The command line less every -platform option and its value, to start again on offscreen.
+std::vector<std::string> WithoutPlatform(int argc, const char* const* argv) {
+  std::vector<std::string> kept;
+  for (int i = 0; i < argc; ++i) {
+    const char* rest = i == 0 ? nullptr : AfterQtOptionName(argv[i], "platform");
+    if (rest == nullptr) {
+      kept.emplace_back(argv[i]);
+    } else if (*rest == '\0') {
+      ++i;
+    }
+  }
+  return kept;
+}
+
+// Qt takes -style NAME and -stylesheet FILE out of the arguments, but leaves either one when
+// nothing follows it, and the parser would then read it as single letters ("Unknown options:
+// s, t, y, l, e."). Worded as the parser words an option that wants a value.
+void RefuseQtOptionsWithoutValue() {
+  struct Wanting {
+    const char* name;
+    const char* value;
+  };
+  static constexpr Wanting kWanting[] = {{"style", "style name"}, {"stylesheet", "style sheet"}};
+  const QStringList arguments = QCoreApplication::arguments();
+  for (const QString& argument : arguments.mid(1)) {
+    if (argument == u"--") break;
+    for (const Wanting& w : kWanting) {
+      const QString name = QLatin1String(w.name);
+      if (argument != u'-' + name && argument != QStringLiteral("--") + name) continue;
+      std::fprintf(stderr, "%s: Missing %s after '%s'.\n",
+                   qPrintable(QCoreApplication::applicationName()), w.value, qPrintable(argument));
+      std::exit(EXIT_FAILURE);
+    }
+  }
 }
 
 }  // namespace
@@ -70,7 +117,8 @@ bool DisplayToOpen(int argc, const char* const* argv) {
   return !qEnvironmentVariableIsEmpty("DISPLAY") ||
          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-         ReadQtOption(argc, argv, "platform").given;
+         // Qt takes a -platform with no name after it, and uses its default.
+         !ReadQtOption(argc, argv, "platform").value.isEmpty();
 }
 
 QString StyleNamedByPlayer(int argc, const char* const* argv, const QByteArray& style_override) {
@@ -82,9 +130,15 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   const QString named = StyleNamedByPlayer(argc, argv, qgetenv("QT_STYLE_OVERRIDE"));
   // In a terminal with no display, --help and --version are still answered (Qt would end the
   // program at once, unable to open one); AnswerCommandLine then says why the game cannot start.
-  without_display = !DisplayToOpen(argc, argv);
+  // A display that is named but cannot be opened gets here too, in a second start.
+  display_failure = TakeDisplayFailure();
+  without_display = !display_failure.isEmpty() || !DisplayToOpen(argc, argv);
   if (without_display) qputenv("QT_QPA_PLATFORM", "offscreen");
-  auto app = std::make_unique<QApplication>(argc, argv);
+  std::unique_ptr<QApplication> app;
+  {
+    const DisplayWatch watch(WithoutPlatform(argc, argv), without_display);
+    app = std::make_unique<QApplication>(argc, argv);
+  }
   // Set after the application exists, so that the desktop theme's colours stay; a named style
   // Qt does not have falls back to Fusion too.
   if (named.isEmpty() || !QStyleFactory::keys().contains(named, Qt::CaseInsensitive)) {
@@ -115,12 +169,18 @@ void AnswerCommandLine() {
       QStringLiteral("Быки и коровы: the code-breaking game of bulls and cows, in Russian."));
   parser.addHelpOption();
   parser.addVersionOption();
+  RefuseQtOptionsWithoutValue();
   parser.process(*QCoreApplication::instance());
   const QStringList extra = parser.positionalArguments();
   if (!extra.isEmpty()) {
     // Worded as the parser words an unknown option: the game takes no arguments but options.
     std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
                  qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()));
+    std::exit(EXIT_FAILURE);
+  }
+  if (!display_failure.isEmpty()) {
+    std::fprintf(stderr, "%s: cannot open %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(display_failure));
     std::exit(EXIT_FAILURE);
   }
   if (without_display) {

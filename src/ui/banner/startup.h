@@ -16,13 +16,15 @@ class QWidget;
 QString StyleNamedByPlayer(int argc, const char* const* argv, const QByteArray& style_override);
 
 // Whether the application can open a display: DISPLAY, WAYLAND_DISPLAY or a platform named by
-// QT_QPA_PLATFORM or -platform.
+// QT_QPA_PLATFORM or -platform NAME. One that is named but cannot be opened is found out while
+// the application object is made.
 bool DisplayToOpen(int argc, const char* const* argv);
 
 // The application object, in Fusion, the style the fixed layouts were drawn for, whatever style
 // the desktop's theme proposes, and in the desktop's colours. A style the player named, and Qt
 // has, wins: that is their choice. With no display to open it is made on the offscreen platform,
-// for the command line alone.
+// for the command line alone; so it is, in a second start of the program, when the display or
+// platform named cannot be opened (Qt would abort).
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
 
 // "Tovilark. Быки и коровы": the name the desktop lists the running program under.
@@ -32,9 +34,10 @@ QString ApplicationTitle();
 QIcon ProgramIcon();
 
 // Needs the application object, and comes before StartUp: answers --help and --version (and an
-// unknown option) on the command line as Qt programs do, and ends the program then. Qt's own
-// options (-style, -platform ...) have been taken by the application object already. With no
-// display to open, it ends the program in any case, saying so.
+// unknown option, or -style with no name) on the command line as Qt programs do, and ends the
+// program then. Qt's own options (-style, -platform ...) have been taken by the application
+// object already. With no display to open, or one that could not be opened, it ends the
+// program in any case, saying so in one line, with exit code 1.
 void AnswerCommandLine();
 
 // Needs the application object; sets Form2 and Form1 and shows the splash window. The caller
