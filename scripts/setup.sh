@@ -1,5 +1,9 @@
-# Shared by scripts/run and scripts/test: install the Debian packages that are missing and
-# configure and build a CMake tree. Sourced, not run.
+# The project's set-up: the Debian packages that building and checking need. Run it once as
+#   scripts/setup.sh          # everything scripts/test needs
+#   scripts/setup.sh run      # what scripts/run needs
+# (as root, or through sudo); scripts/run and scripts/test run it first. The checks themselves
+# (scripts/fuzz, scripts/package-test, ctest) install nothing: they only name what is missing.
+# Sourced by the other scripts for the lists and the build helpers.
 
 BULLS_PACKAGES=(
   g++ cmake ninja-build pkg-config
@@ -19,8 +23,11 @@ BULLS_FORMAT_PACKAGES=(clang-format)
 # reports need.
 BULLS_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 BULLS_PACKAGING_PACKAGES=(dpkg-dev build-essential debhelper git)
-BULLS_PACKAGE_CHECK_PACKAGES=(lintian autopkgtest python3-xlib appstream desktop-file-utils man-db
-  x11-utils weston qt6-wayland)
+# The package check: lintian, hardening-check (devscripts), the AppStream and desktop entry
+# validators, and the throwaway roots that autopkgtest installs the package into (debootstrap,
+# mount from util-linux); what debian/tests needs is installed inside those roots.
+BULLS_PACKAGE_CHECK_PACKAGES=(lintian devscripts appstream desktop-file-utils autopkgtest
+  debootstrap)
 # The screen reader check (scripts/screen-reader-test): Orca and the AT-SPI bus, speech-dispatcher
 # with a voice (espeak-ng is only recommended), a window manager, the key presses of xdotool, and
 # pgrep to see whether an Orca runs already.
@@ -44,11 +51,21 @@ bulls_missing_packages() {
   done
 }
 
+# bulls_require_packages PKG...: fails, naming them and the set-up, when any is missing.
+bulls_require_packages() {
+  local missing
+  mapfile -t missing < <(bulls_missing_packages "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "These Debian packages are missing: ${missing[*]}" >&2
+  echo "Install them with the set-up (scripts/setup.sh, as root or through sudo) or: apt-get install ${missing[*]}" >&2
+  return 1
+}
+
 bulls_install_packages() {
   local missing
   mapfile -t missing < <(bulls_missing_packages "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
-  local cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
+  local cmd=(apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}")
   echo "Installing the missing packages: ${missing[*]}"
   if [ "$(id -u)" -eq 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
@@ -86,3 +103,13 @@ bulls_copy_tree() {
     (cd "$bulls_root" && tar --exclude='./build' --exclude='./build-*' -cf - .) | tar -xmf - -C "$dest"
   fi
 }
+
+# Run rather than sourced: install what is missing.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  case "${1:-test}" in
+    run) bulls_install_packages "${BULLS_PACKAGES[@]}" ;;
+    test) bulls_install_packages "${BULLS_PACKAGES[@]}" "${BULLS_CHECK_PACKAGES[@]}" ;;
+    *) echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+  esac
+fi
