@@ -1,4 +1,4 @@
-#include "widgets/accessibility.h"
+#include "access/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "notice_p.h"
 #include "widgets/linklabel.h"
 
 namespace bulls {
@@ -187,6 +188,7 @@ class TabBarInterface : public QAccessibleWidget {
 };
 
 QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
+  if (QAccessibleInterface* notice = NoticeInterfaceFor(object)) return notice;
   if (auto* link = qobject_cast<LinkLabel*>(object)) return new LinkInterface(link);
   if (auto* bar = qobject_cast<QTabBar*>(object)) return new TabBarInterface(bar);
   auto* label = qobject_cast<QLabel*>(object);
@@ -202,12 +204,28 @@ QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
   return nullptr;
 }
 
+// The handler that was in place before ours: none (the platform's bridge) in the game.
+QAccessible::UpdateHandler passed_to = nullptr;
+
+void PassUnlessHeld(QAccessibleEvent* event) {
+  if (HeldBack(event)) return;
+  if (passed_to != nullptr) {
+    passed_to(event);
+    return;
+  }
+  // Qt offers the platform's bridge no other way in than its own update with no handler set.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(PassUnlessHeld);
+}
+
 }  // namespace
 
 void InstallAccessibility() {
   static bool installed = false;
   if (installed) return;
   QAccessible::installFactory(Factory);
+  passed_to = QAccessible::installUpdateHandler(PassUnlessHeld);
   installed = true;
 }
 

@@ -6,13 +6,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "access/accessibility.h"
+#include "layout/centring.h"
+#include "layout/fonts.h"
+#include "layout/labelsize.h"
+#include "text/texts.h"
 #include "ui/banner/startup.h"
 #include "ui/unit1/Unit1.h"
 #include "ui_banner.h"
-#include "widgets/centring.h"
-#include "widgets/fonts.h"
 #include "widgets/keyboard.h"
-#include "widgets/labelsize.h"
 #include "widgets/linklabel.h"
 
 std::int32_t SplashState = 0;
@@ -40,7 +42,9 @@ void OnWhite(QLabel* label) {
 }  // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+  // As the start-up does, for a window made without it (the tests make theirs so).
   bulls::UseDesignFonts();
+  bulls::InstallAccessibility();
   // The timers count from the window's creation, not from its first showing.
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -59,6 +63,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   Image4 = ui.Image4;
   Label1 = ui.Label1;
   Label2 = ui.Label2;
+  Label2->setText(bulls::MakerSiteText());
   Button1 = ui.Button1;
 
   Timer2 = new QTimer(this);
@@ -74,15 +79,15 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   setFixedSize(399, 317);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(bulls::ProgramIcon());
   OnWhite(Label1);
   OnWhite(Label2);
   bulls::AutoSizeLabels(this);
   bulls::CentreOnScreen(this);
 
-  connect(Label2, &LinkLabel::Clicked, this, &TForm2::Label2Click);
-  connect(Label2, &LinkLabel::MouseMoved, this, &TForm2::Label2MouseMove);
-  connect(Label2, &LinkLabel::MouseLeft, this, &TForm2::Label2MouseLeave);
+  connect(Label2, &bulls::LinkLabel::Clicked, this, &TForm2::Label2Click);
+  connect(Label2, &bulls::LinkLabel::MouseMoved, this, &TForm2::Label2MouseMove);
+  connect(Label2, &bulls::LinkLabel::MouseLeft, this, &TForm2::Label2MouseLeave);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   bulls::ButtonsTakeReturn(this);
 
@@ -128,7 +133,7 @@ void TForm2::Timer2Timer() {
 }
 
 void TForm2::Label2Click() {
-  LinkLabel::Open(LinkLabel::MakerSite());
+  bulls::LinkLabel::Open(bulls::MakerSite());
 }
 
 void TForm2::Label2MouseLeave() {

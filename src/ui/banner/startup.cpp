@@ -12,9 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "access/accessibility.h"
+#include "layout/fonts.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
-#include "widgets/fonts.h"
+
+namespace bulls {
 
 namespace {
 
@@ -138,7 +141,8 @@ void StartUp() {
   QCoreApplication::setApplicationName(ApplicationTitle());
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
   QGuiApplication::setWindowIcon(ProgramIcon());
-  bulls::UseDesignFonts();
+  UseDesignFonts();
+  InstallAccessibility();
 
   Form2 = new TForm2;
   EndWhenClosed(Form2);
@@ -152,3 +156,5 @@ void ShutDown() {
   delete Form2;
   Form2 = nullptr;
 }
+
+}  // namespace bulls

@@ -8,8 +8,11 @@ class QTabWidget;
 
 namespace bulls {
 
-// Puts the game's own accessible interfaces in place; safe to call any number of times. Called
-// before a window is built, since an interface once made is kept for the widget's life.
+// Puts in place the game's one factory of accessible interfaces and the filter through which the
+// announcer holds updates back. Called at start-up and by each window before it is built (an
+// interface once made is kept for the widget's life), after the application object exists: Qt
+// asks the factory installed last first, and installs its own for its widgets as the application
+// object is made. Safe to call any number of times; only the first call installs.
 void InstallAccessibility();
 
 // Russian names for the scroll buttons that the tab bar shows when its tabs do not fit.

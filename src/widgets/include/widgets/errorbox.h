@@ -6,7 +6,7 @@ class QWidget;
 
 namespace bulls {
 
-// The modal error box of every page: caption "ошибка", the text, one OK button, no icon.
-void ShowErrorBox(QWidget* parent, const QString& text);
+// A modal error box: the caption, the text, one OK button, no icon.
+void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text);
 
 }  // namespace bulls

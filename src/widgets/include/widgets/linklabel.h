@@ -4,8 +4,9 @@
 
 #include <QColor>
 #include <QLabel>
-#include <QString>
 #include <QUrl>
+
+namespace bulls {
 
 class LinkLabel : public QLabel {
   Q_OBJECT
@@ -15,11 +16,6 @@ class LinkLabel : public QLabel {
 
   void SetUnderlined(bool underlined);
   bool Underlined() const;
-
-  // The maker's site: what the game's link labels show and open. The reserved .example domain
-  // names no real site.
-  static QString MakerSiteText();
-  static QUrl MakerSite();
 
   // Hands the address to the desktop; whether a browser came up is not our concern.
   static void Open(const QUrl& address);
@@ -55,3 +51,5 @@ class LinkLabel : public QLabel {
   bool pressed_ = false;
   bool following_ = false;
 };
+
+}  // namespace bulls
