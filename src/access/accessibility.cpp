@@ -229,13 +229,13 @@ void InstallAccessibility() {
   installed = true;
 }
 
-void NameTabScrollButtons(QTabWidget* tabs) {
+void NameTabScrollButtons(QTabWidget* tabs, const QString& left_name, const QString& right_name) {
   QTabBar* bar = tabs->tabBar();
   if (auto* left = bar->findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"))) {
-    left->setAccessibleName(QStringLiteral("прокрутить закладки влево"));
+    left->setAccessibleName(left_name);
   }
   if (auto* right = bar->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"))) {
-    right->setAccessibleName(QStringLiteral("прокрутить закладки вправо"));
+    right->setAccessibleName(right_name);
   }
 }
 

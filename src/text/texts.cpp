@@ -223,4 +223,12 @@ QString ErrorCaption() {
   return QStringLiteral("ошибка");
 }
 
+QString TabScrollLeftName() {
+  return QStringLiteral("прокрутить закладки влево");
+}
+
+QString TabScrollRightName() {
+  return QStringLiteral("прокрутить закладки вправо");
+}
+
 }  // namespace bulls

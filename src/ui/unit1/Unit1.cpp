@@ -72,7 +72,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   SetupKompPage();
   SetupChelPage();
   SetupTestbenchPage();
-  bulls::NameTabScrollButtons(game);
+  bulls::NameTabScrollButtons(game, bulls::TabScrollLeftName(), bulls::TabScrollRightName());
   // The help text and the logs keep a caret, so that the arrow keys read them line by line; a
   // read-only box does not scroll after it by itself.
   for (QPlainTextEdit* memo : {Memo_spravka, Memo_komp_hod, Memo_chel_hod, Memo_Test}) {

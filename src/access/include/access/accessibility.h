@@ -1,8 +1,10 @@
 // What a screen reader is told about the windows beyond what Qt tells it by itself: the link
 // labels read as links, a label that shows a control's value is tied to that control (the
 // label's property valueOf names it), the current tab is selected, the tab control's page container
-// keeps quiet, and the tab bar's scroll buttons speak Russian.
+// keeps quiet, and the tab bar's scroll buttons take the names the window gives them.
 #pragma once
+
+#include <QString>
 
 class QTabWidget;
 
@@ -15,7 +17,8 @@ namespace bulls {
 // object is made. Safe to call any number of times; only the first call installs.
 void InstallAccessibility();
 
-// Russian names for the scroll buttons that the tab bar shows when its tabs do not fit.
-void NameTabScrollButtons(QTabWidget* tabs);
+// Names of the window's own language for the scroll buttons that the tab bar shows when its tabs
+// do not fit, which Qt names in English.
+void NameTabScrollButtons(QTabWidget* tabs, const QString& left_name, const QString& right_name);
 
 }  // namespace bulls

@@ -74,4 +74,8 @@ QUrl MakerSite();
 // The caption of every error box.
 QString ErrorCaption();
 
+// What a screen reader calls the game window's tab scroll buttons.
+QString TabScrollLeftName();
+QString TabScrollRightName();
+
 }  // namespace bulls
