@@ -204,28 +204,13 @@ QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
   return nullptr;
 }
 
-// The handler that was in place before ours: none (the platform's bridge) in the game.
-QAccessible::UpdateHandler passed_to = nullptr;
-
-void PassUnlessHeld(QAccessibleEvent* event) {
-  if (HeldBack(event)) return;
-  if (passed_to != nullptr) {
-    passed_to(event);
-    return;
-  }
-  // Qt offers the platform's bridge no other way in than its own update with no handler set.
-  QAccessible::installUpdateHandler(nullptr);
-  QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(PassUnlessHeld);
-}
-
 }  // namespace
 
 void InstallAccessibility() {
   static bool installed = false;
   if (installed) return;
   QAccessible::installFactory(Factory);
-  passed_to = QAccessible::installUpdateHandler(PassUnlessHeld);
+  InstallUpdateFilter();
   installed = true;
 }
 

@@ -62,23 +62,55 @@ Notice* NextNotice(QWidget* window) {
 // An object stands here once for each QuietUpdates that holds it, so that holders may nest.
 QList<QPointer<QObject>> held_objects;
 
+// Where the updates that pass go: the handler that was in place before the filter, or none, the
+// platform's bridge.
+QAccessible::UpdateHandler passed_to = nullptr;
+
+void PassUnlessHeld(QAccessibleEvent* event) {
+  if (event->object() != nullptr && held_objects.contains(event->object())) return;
+  if (passed_to != nullptr) {
+    passed_to(event);
+    return;
+  }
+  // Qt lets an update into the platform's bridge only while no handler is set.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(PassUnlessHeld);
+}
+
 }  // namespace
+
+void InstallUpdateFilter() {
+  passed_to = QAccessible::installUpdateHandler(PassUnlessHeld);
+}
 
 QAccessibleInterface* NoticeInterfaceFor(QObject* object) {
   if (auto* notice = qobject_cast<Notice*>(object)) return new NoticeInterface(notice);
   return nullptr;
 }
 
-bool HeldBack(const QAccessibleEvent* event) {
-  return event->object() != nullptr && held_objects.contains(event->object());
-}
-
 QuietUpdates::QuietUpdates(const QList<QWidget*>& widgets) : held_(widgets.begin(), widgets.end()) {
+  if (held_objects.isEmpty()) {
+    // Qt keeps one handler. In the game it is the filter from the start-up on; a handler set
+    // after it (a test's recorder of updates) would take the updates first, so the filter goes
+    // over that one for the time of the hold and hands on to it.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(PassUnlessHeld);
+    if (current != PassUnlessHeld) {
+      covered_ = current;
+      uncovered_ = passed_to;
+      passed_to = current;
+      covering_ = true;
+    }
+  }
   for (QWidget* w : widgets) held_objects << w;
 }
 
 QuietUpdates::~QuietUpdates() {
   for (const QPointer<QObject>& object : held_) held_objects.removeOne(object);
+  if (covering_) {
+    QAccessible::installUpdateHandler(covered_);
+    passed_to = uncovered_;
+  }
   for (const QPointer<QObject>& object : held_) {
     // Still held by an outer holder, which sends the update at its own end.
     if (object == nullptr || held_objects.contains(object)) continue;

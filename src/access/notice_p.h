@@ -1,7 +1,6 @@
 // Between the announcer and the one factory and update filter that the start-up installs.
 #pragma once
 
-class QAccessibleEvent;
 class QAccessibleInterface;
 class QObject;
 
@@ -10,7 +9,7 @@ namespace bulls {
 // The accessible interface of one of the announcer's notices; nullptr for any other object.
 QAccessibleInterface* NoticeInterfaceFor(QObject* object);
 
-// Whether a QuietUpdates holds back the updates of the event's object now.
-bool HeldBack(const QAccessibleEvent* event);
+// Sets the filter through which QuietUpdates holds updates back as Qt's update handler.
+void InstallUpdateFilter();
 
 }  // namespace bulls

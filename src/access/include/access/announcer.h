@@ -2,6 +2,7 @@
 // screen reader as announcements, and the focus stays where the player types next.
 #pragma once
 
+#include <QAccessible>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -31,6 +32,11 @@ class QuietUpdates {
 
  private:
   QList<QPointer<QObject>> held_;
+  // The outermost holder, when another handler had been set over the filter since the start-up:
+  // that handler, and where the filter handed on before.
+  bool covering_ = false;
+  QAccessible::UpdateHandler covered_ = nullptr;
+  QAccessible::UpdateHandler uncovered_ = nullptr;
 };
 
 // The lines as one utterance: each line a sentence, a full stop added where it has no ending.
