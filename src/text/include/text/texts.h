@@ -1,6 +1,7 @@
 // The texts every page shares: reading a number from a field, the decimal text of a count, the
 // time of day and its text, the general floating-point form, the lines of a test report, and the
-// few texts the shared widgets are given: the maker's site and the error box's caption.
+// few texts the shared widgets and the accessibility are given: the maker's site, the error box's
+// caption, the names of the tab scroll buttons.
 // Qt Core only, so that bulls-bench prints exactly what the "тест" page logs.
 #pragma once
 
