@@ -22,10 +22,10 @@
 #include <QUrl>
 #include <memory>
 
+#include "access/announcer.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
-#include "widgets/announcer.h"
 #include "widgets/gamelog.h"
 #include "widgets/linklabel.h"
 #include "widgets/radiogroup.h"
@@ -559,7 +559,7 @@ void AccessibilityTest::linkOpensFromTheKeyboardAndByItsAction() {
   QFETCH(int, opened);
 
   form->game->setCurrentWidget(form->TabSheet4);
-  LinkLabel* link = form->Label14;
+  bulls::LinkLabel* link = form->Label14;
   QVERIFY(link->focusPolicy() & Qt::TabFocus);
   link->setFocus(Qt::TabFocusReason);
   QCOMPARE(FocusName(), QStringLiteral("Label14"));
@@ -573,7 +573,7 @@ void AccessibilityTest::linkOpensFromTheKeyboardAndByItsAction() {
     actions->doAction(QAccessibleActionInterface::pressAction());
   }
   QCOMPARE(urls->opened.size(), qsizetype(opened));
-  if (opened > 0) QCOMPARE(urls->opened.first(), LinkLabel::MakerSite());
+  if (opened > 0) QCOMPARE(urls->opened.first(), bulls::MakerSite());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/linklabel.h"
@@ -120,7 +121,7 @@ void TestBanner::startState() {
   QCOMPARE(f.ProgressBar1->value(), 0);
   QCOMPARE(f.Button1->text(), QStringLiteral("далее"));
   QCOMPARE(f.Label1->text(), QStringLiteral("Наш сайт:"));
-  QCOMPARE(f.Label2->text(), LinkLabel::MakerSiteText());
+  QCOMPARE(f.Label2->text(), bulls::MakerSiteText());
 
   ShowSplash();
   for (QWidget* shown : {static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Image4),

@@ -62,12 +62,12 @@ class TestShellStartup : public QObject {
 };
 
 void TestShellStartup::cleanup() {
-  ShutDown();
+  bulls::ShutDown();
   SplashState = 0;
 }
 
 void TestShellStartup::startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow() {
-  StartUp();
+  bulls::StartUp();
   QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tovilark. Быки и коровы"));
   QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tovilark. Быки и коровы"));
   QCOMPARE(QCoreApplication::applicationName().size(), 23);
@@ -114,7 +114,7 @@ void TestShellStartup::everyWayOfClosingTheGameWindowEndsTheProgram_data() {
 void TestShellStartup::everyWayOfClosingTheGameWindowEndsTheProgram() {
   QFETCH(QString, button);
   QFETCH(int, page);
-  StartUp();
+  bulls::StartUp();
   QPushButton* exit = nullptr;
   if (!button.isEmpty()) {
     exit = Form1->findChild<QPushButton*>(button);
@@ -145,7 +145,7 @@ void TestShellStartup::closingTheSplashWindowOnScreenEndsTheProgram_data() {
 
 void TestShellStartup::closingTheSplashWindowOnScreenEndsTheProgram() {
   QFETCH(int, ticks);
-  StartUp();
+  bulls::StartUp();
   ShowCounter game_shows(Form1);
   const int code = RunLoop(
       [ticks] {
@@ -160,7 +160,7 @@ void TestShellStartup::closingTheSplashWindowOnScreenEndsTheProgram() {
 
 // "далее" hides the splash window; the program runs on with the game window.
 void TestShellStartup::hidingTheSplashWindowDoesNotEndTheProgram() {
-  StartUp();
+  bulls::StartUp();
   const int code = RunLoop(HandOver, 600);
   QCOMPARE(code, kStillRunning);
   QVERIFY(!Form2->isVisible());
