@@ -1,10 +1,11 @@
 #include "support/accessibleevents.h"
 
-#include <QGuiApplication>
-#include <QMetaEnum>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#include <QGuiApplication>
+#include <QMetaEnum>
 
 namespace uitest {
 

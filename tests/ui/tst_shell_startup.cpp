@@ -45,8 +45,8 @@ class Environment {
  public:
   explicit Environment(const QList<QPair<const char*, QByteArray>>& values) {
     for (const auto& [name, value] : values) {
-      saved_ << qMakePair(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
-                                                                : std::nullopt);
+      saved_ << qMakePair(
+          name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
       if (value.isEmpty()) {
         qunsetenv(name);
       } else {
@@ -115,12 +115,10 @@ void TestShellStartup::displayToOpenReadsTheEnvironmentAndTheCommandLine_data() 
                            << true;
   QTest::newRow("QT_QPA_PLATFORM=offscreen")
       << QByteArray() << QByteArray() << QByteArray("offscreen") << none << true;
-  QTest::newRow("-platform offscreen")
-      << QByteArray() << QByteArray() << QByteArray() << QStringList{"-platform", "offscreen"}
-      << true;
-  QTest::newRow("--platform=offscreen")
-      << QByteArray() << QByteArray() << QByteArray() << QStringList{"--platform=offscreen"}
-      << true;
+  QTest::newRow("-platform offscreen") << QByteArray() << QByteArray() << QByteArray()
+                                       << QStringList{"-platform", "offscreen"} << true;
+  QTest::newRow("--platform=offscreen") << QByteArray() << QByteArray() << QByteArray()
+                                        << QStringList{"--platform=offscreen"} << true;
   QTest::newRow("-platform after another option")
       << QByteArray() << QByteArray() << QByteArray()
       << QStringList{"-style", "Fusion", "-platform", "offscreen"} << true;
