@@ -24,9 +24,9 @@ BULLS_PACKAGE_CHECK_PACKAGES=(lintian autopkgtest python3-xlib appstream desktop
   x11-utils weston qt6-wayland)
 # The screen reader check (scripts/screen-reader-test): Orca and the AT-SPI bus, speech-dispatcher
 # with a voice (espeak-ng is only recommended), a window manager, the key presses of xdotool, and
-# pgrep to see whether an Orca runs already.
+# unshare, which gives the check a PID namespace of its own.
 BULLS_SCREEN_READER_PACKAGES=(orca at-spi2-core python3-pyatspi speech-dispatcher
-  speech-dispatcher-espeak-ng metacity xdotool procps)
+  speech-dispatcher-espeak-ng metacity xdotool util-linux)
 BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
   "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}"
   "${BULLS_SCREEN_READER_PACKAGES[@]}")
