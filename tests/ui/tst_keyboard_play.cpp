@@ -631,7 +631,7 @@ void KeyboardPlayTest::focusComesBackAfterErrorBox() {
 
   const bool komp = page == QLatin1String("komp");
   form->game->setCurrentWidget(komp ? form->TabSheet1 : form->TabSheet2);
-  // A known proposal: drawn from the clock-seeded generator, one in 70 (0143, 0632, ...) made
+  // A known proposal: drawn from the clock-seeded generator, one in 70 (0124, 0143, ...) made
   // the miscount row's "2 bulls, 1 cow" against 0132 the right answer, and no box came.
   DrawNext(5678);
   Click(komp ? form->Button_komp_newgame : form->Button_chel_newgame);
