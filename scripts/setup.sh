@@ -24,9 +24,10 @@ BULLS_PACKAGE_CHECK_PACKAGES=(lintian autopkgtest python3-xlib appstream desktop
   x11-utils weston qt6-wayland)
 # The screen reader check (scripts/screen-reader-test): Orca and the AT-SPI bus, speech-dispatcher
 # with a voice (espeak-ng is only recommended), a window manager, the key presses of xdotool, and
-# unshare, which gives the check a PID namespace of its own.
+# unshare and mount, which give the check a PID namespace and a /proc of its own, and pgrep,
+# which Orca asks whether another Orca runs.
 BULLS_SCREEN_READER_PACKAGES=(orca at-spi2-core python3-pyatspi speech-dispatcher
-  speech-dispatcher-espeak-ng metacity xdotool util-linux)
+  speech-dispatcher-espeak-ng metacity xdotool util-linux mount procps)
 BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
   "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}"
   "${BULLS_SCREEN_READER_PACKAGES[@]}")
