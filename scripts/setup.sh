@@ -4,6 +4,7 @@
 BULLS_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-svg-dev
+  qt6-base-private-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth
@@ -23,9 +24,10 @@ BULLS_PACKAGE_CHECK_PACKAGES=(lintian autopkgtest python3-xlib appstream desktop
   x11-utils weston qt6-wayland)
 # The screen reader check (scripts/screen-reader-test): Orca and the AT-SPI bus, speech-dispatcher
 # with a voice (espeak-ng is only recommended), a window manager, the key presses of xdotool, and
-# pgrep to see whether an Orca runs already.
+# unshare and mount, which give the check a PID namespace and a /proc of its own, and pgrep,
+# which Orca asks whether another Orca runs.
 BULLS_SCREEN_READER_PACKAGES=(orca at-spi2-core python3-pyatspi speech-dispatcher
-  speech-dispatcher-espeak-ng metacity xdotool procps)
+  speech-dispatcher-espeak-ng metacity xdotool util-linux mount procps)
 # The window-state check (tests/desktop): weston with Qt's Wayland plugin, headless and inside
 # Xvfb, whose keys xdotool presses; metacity and openbox under Xvfb, asked through wmctrl.
 BULLS_DESKTOP_PACKAGES=(weston qt6-wayland xvfb xdotool metacity openbox wmctrl python3)

@@ -226,6 +226,12 @@ void TestShellLinks::inkReadsOnItsGround() {
     QVERIFY(ink != kNavy && ink != link);
     // Still a blue where there is room for one: navy's hue, or no hue at all at the far end.
     QVERIFY2(ink.hslHue() == kNavy.hslHue() || ink.hslSaturation() == 0, qPrintable(ink.name()));
+    // A blue reads with a little to spare, 5:1, so that a scheme a shade off still reads; only
+    // white or black at the far end may have less.
+    if (ink.hslSaturation() != 0) {
+      QVERIFY2(bulls::ContrastRatio(ink, ground) >= bulls::kReadableContrast + 0.5,
+               qPrintable(ink.name() + QLatin1String(" on ") + ground.name()));
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <optional>
 
+#include "support/localeclock.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "widgets/errorbox.h"
@@ -45,11 +47,8 @@ class SharedWidgetsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QLocale::setDefault(QLocale::c()); }
-  void cleanup() {
-    QLocale::setDefault(QLocale::c());
-    bulls::SetClock({});
-  }
+  void init() { locale_and_clock.emplace(); }
+  void cleanup() { locale_and_clock.reset(); }
 
   void gameLogAppendsAndClears();
   void gameLogReadsLeftToRightAfterAnArabicMarker();
@@ -57,6 +56,9 @@ class SharedWidgetsTest : public QObject {
   void errorBox();
   void radioGroupReadsAndSetsItsChoice();
   void radioGroupIsOneTabStopEnteredAtItsChoice();
+
+ private:
+  std::optional<testsupport::LocaleAndClock> locale_and_clock;
 };
 
 // Lines go at the end; a cleared log starts again at its first line, with no empty line left.
