@@ -1,5 +1,7 @@
 // bulls-bench: runs the style measurement of the "тест" page from the command line and prints
 // its report as that page logs it, then the wall time of the run.
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/engine.h"
 #include "text/texts.h"
@@ -50,52 +51,87 @@ struct Command {
   std::string error;
 };
 
-Command Refused(std::string why) {
+Command Refused(const QString& why) {
   Command command;
-  command.error = std::move(why);
+  command.error = why.toStdString();
   return command;
 }
 
-Command ParseArguments(int argc, char** argv) {
-  Command command;
-  Options& options = command.options;
-  bool style_given = false;
-  bool repeats_given = false;
-  bool seed_given = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string name = argv[i];
-    if (name == "--help") {
-      command.help = true;
-      return command;
-    }
-    bool* given = name == "--style"     ? &style_given
-                  : name == "--repeats" ? &repeats_given
-                  : name == "--seed"    ? &seed_given
-                                        : nullptr;
-    if (given == nullptr) return Refused("unknown argument " + name);
-    // A second value would silently win over the first.
-    if (*given) return Refused(name + " given twice");
-    if (i + 1 >= argc) return Refused(name + " needs a value");
-    *given = true;
-
-    const std::string value = argv[++i];
-    const std::string argument = name + " " + value;
-    if (name == "--style") {
-      const auto style = Parse<int>(value);
-      if (!style || *style < 0 || *style > 2) return Refused(argument + ": the style is 0, 1 or 2");
-      options.style = static_cast<bulls::Style>(*style);
-    } else if (name == "--repeats") {
-      const auto repeats = Parse<int>(value);
-      if (!repeats || *repeats < 1 || *repeats > 10) {
-        return Refused(argument + ": the repeats are 1 to 10");
-      }
-      options.repeats = *repeats;
-    } else {
-      const auto seed = Parse<std::uint64_t>(value);
-      if (!seed) return Refused(argument + ": the seed is a whole number from 0 to 2^64-1");
-      options.seed = *seed;
+// The argument as it was typed that the parser reports as the unknown option `name`.
+QString TypedAs(const QStringList& arguments, const QString& name) {
+  for (const QString& argument : arguments.mid(1)) {
+    QString bare = argument.section(u'=', 0, 0);
+    while (bare.startsWith(u'-')) bare.remove(0, 1);
+    if (bare == name || (bare.size() > 1 && name.size() == 1 && bare.contains(name))) {
+      return argument;
     }
   }
+  return name;
+}
+
+Command ParseArguments(const QStringList& arguments) {
+  const QCommandLineOption help(QStringLiteral("help"));
+  const QCommandLineOption style(QStringLiteral("style"), QString(), QStringLiteral("style"));
+  const QCommandLineOption repeats(QStringLiteral("repeats"), QString(), QStringLiteral("repeats"));
+  const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("seed"));
+  QCommandLineParser parser;
+  parser.addOptions({help, style, repeats, seed});
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      return Refused(QStringLiteral("unknown argument ") + TypedAs(arguments, unknown.first()));
+    }
+    const QString last = arguments.last();
+    if (parser.errorText().contains(u'\'' + last + u'\'')) {
+      return Refused(last + QStringLiteral(" needs a value"));
+    }
+    return Refused(parser.errorText());  // "--help=x": the parser's words name it
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return Refused(QStringLiteral("unknown argument ") + parser.positionalArguments().first());
+  }
+  // Spelled one way only, "--name value": the parser would also take "--name=value" and a bare
+  // "--" before the rest.
+  const QStringList values = parser.values(style) + parser.values(repeats) + parser.values(seed);
+  for (const QString& argument : arguments.mid(1)) {
+    if (values.contains(argument)) continue;
+    if (argument == QLatin1String("--") || argument.contains(u'=')) {
+      return Refused(QStringLiteral("unknown argument ") + argument);
+    }
+  }
+
+  Command command;
+  Options& options = command.options;
+  for (const QCommandLineOption* option : {&style, &repeats, &seed}) {
+    const QString name = QStringLiteral("--") + option->names().first();
+    const QStringList given = parser.values(*option);
+    // A second value would silently win over the first.
+    if (given.size() > 1) return Refused(name + QStringLiteral(" given twice"));
+    if (given.isEmpty()) continue;
+    const std::string value = given.first().toStdString();
+    const QString argument = name + u' ' + given.first();
+    if (option == &style) {
+      const auto chosen = Parse<int>(value);
+      if (!chosen || *chosen < 0 || *chosen > 2) {
+        return Refused(argument + QStringLiteral(": the style is 0, 1 or 2"));
+      }
+      options.style = static_cast<bulls::Style>(*chosen);
+    } else if (option == &repeats) {
+      const auto count = Parse<int>(value);
+      if (!count || *count < 1 || *count > 10) {
+        return Refused(argument + QStringLiteral(": the repeats are 1 to 10"));
+      }
+      options.repeats = *count;
+    } else {
+      const auto number = Parse<std::uint64_t>(value);
+      if (!number) {
+        return Refused(argument + QStringLiteral(": the seed is a whole number from 0 to 2^64-1"));
+      }
+      options.seed = *number;
+    }
+  }
+  // Asked for beside a bad argument, the usage still comes with the error and exit code 2.
+  command.help = parser.isSet(help);
   return command;
 }
 
@@ -117,7 +153,13 @@ int WriteFailed() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Command command = ParseArguments(argc, argv);
+  // A closed pipe then fails the write with EPIPE, and a file-size limit with EFBIG, which are
+  // reported, instead of ending the program without a word.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const Command command = ParseArguments(arguments);
   if (command.help) {
     if (std::fputs(kUsage, stdout) < 0 || std::fflush(stdout) != 0) return WriteFailed();
     return 0;
@@ -127,9 +169,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Options* options = &command.options;
-  // A closed pipe then fails the write with EPIPE, which is reported, instead of ending the
-  // program without a word.
-  std::signal(SIGPIPE, SIG_IGN);
   // The texts follow the locale of the environment, as the page follows the desktop's.
   QLocale::setDefault(QLocale::system());
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/tables_p.h"
 #include "support/allocation_counter.h"
 #include "support/oracle.h"
+#include "tables_p.h"
 
 namespace {
 

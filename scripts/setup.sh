@@ -8,6 +8,7 @@
 BULLS_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-svg-dev
+  qt6-base-private-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth
@@ -15,9 +16,7 @@ BULLS_PACKAGES=(
 
 # What the checks beyond building need: the layout check, the fuzz targets (scripts/fuzz), the
 # package itself (dpkg-buildpackage and debhelper; the rest of debian/control's Build-Depends is
-# above) and its check (scripts/package-test): the distribution's checkers, autopkgtest and what
-# debian/tests needs, man for the manual pages, and what starts the game under X11 (xprop) and
-# under a headless Wayland compositor (weston, Qt's plugin); the screen reader check.
+# above) and its check (scripts/package-test); the screen reader check; the window-state check.
 BULLS_FORMAT_PACKAGES=(clang-format)
 # clang builds the sanitizer tree and the fuzz targets; llvm brings the symbolizer their
 # reports need.
@@ -30,9 +29,10 @@ BULLS_PACKAGE_CHECK_PACKAGES=(lintian devscripts appstream desktop-file-utils au
   debootstrap)
 # The screen reader check (scripts/screen-reader-test): Orca and the AT-SPI bus, speech-dispatcher
 # with a voice (espeak-ng is only recommended), a window manager, the key presses of xdotool, and
-# pgrep to see whether an Orca runs already.
+# unshare and mount, which give the check a PID namespace and a /proc of its own, and pgrep,
+# which Orca asks whether another Orca runs.
 BULLS_SCREEN_READER_PACKAGES=(orca at-spi2-core python3-pyatspi speech-dispatcher
-  speech-dispatcher-espeak-ng metacity xdotool procps)
+  speech-dispatcher-espeak-ng metacity xdotool util-linux mount procps)
 # The window-state check (tests/desktop): weston with Qt's Wayland plugin, headless and inside
 # Xvfb, whose keys xdotool presses; metacity and openbox under Xvfb, asked through wmctrl.
 BULLS_DESKTOP_PACKAGES=(weston qt6-wayland xvfb xdotool metacity openbox wmctrl python3)

@@ -4,10 +4,10 @@
 #include "ui/banner/startup.h"
 
 int main(int argc, char* argv[]) {
-  const std::unique_ptr<QApplication> app = MakeApplication(argc, argv);
-  AnswerCommandLine();
-  StartUp();
+  const std::unique_ptr<QApplication> app = bulls::MakeApplication(argc, argv);
+  bulls::AnswerCommandLine();
+  bulls::StartUp();
   const int code = QApplication::exec();
-  ShutDown();
+  bulls::ShutDown();
   return code;
 }

@@ -1,5 +1,6 @@
 # Every bad command line gives exit code 2 and no report; stderr names the argument that was
-# wrong on its first line, then gives the usage. A repeated option is refused like a bad one.
+# wrong on its first line, then gives the usage. A repeated option is refused like a bad one, and
+# a bad argument beside --help is refused all the same.
 # -DBENCH=<program>; each case is the arguments ("|" between them), then "=>" and what the
 # message must name.
 set(cases
@@ -9,7 +10,8 @@ set(cases
   "--seed|18446744073709551616=>--seed 18446744073709551616" "--colour|red=>--colour" "0=>0"
   "--style|1|--repeats=>--repeats" "--style=2=>--style=2" "-h=>-h"
   "--style|1|--style|1=>--style" "--repeats|2|--seed|5|--repeats|3=>--repeats"
-  "--seed|1|--style|0|--seed|1=>--seed")
+  "--seed|1|--style|0|--seed|1=>--seed" "--help|--bogus=>--bogus" "--style|1|--help|0=>0"
+  "--help|--style|3=>--style 3" "--style|1|--=>--")
 foreach(case IN LISTS cases)
   string(REPLACE "=>" ";" parts "${case}")
   list(GET parts 0 line)

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/smart_p.h"
-#include "engine/tables_p.h"
+#include "smart_p.h"
+#include "tables_p.h"
 
 namespace bulls {
 
@@ -62,6 +62,11 @@ BullsCows CountBullsCows(Number a, Number b) {
   if (x[2] == y[1] || x[2] == y[0] || x[2] == y[3]) ++r.cows;
   if (x[3] == y[1] || x[3] == y[2] || x[3] == y[0]) ++r.cows;
   return r;
+}
+
+bool AnswerIsValid(std::int32_t bulls, std::int32_t cows) {
+  // Each count is within 0..4 before they are added, so the sum cannot overflow.
+  return bulls >= 0 && bulls <= 4 && cows >= 0 && cows <= 4 && bulls + cows <= 4;
 }
 
 // xoshiro256** seeded through splitmix64.

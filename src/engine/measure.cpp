@@ -12,12 +12,13 @@
 // that ChooseVariant follows (smart_p.h).
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
 #include "engine/engine.h"
-#include "engine/smart_p.h"
-#include "engine/tables_p.h"
+#include "smart_p.h"
+#include "tables_p.h"
 
 namespace bulls {
 namespace {
@@ -86,20 +87,20 @@ void Narrow(const Tables& t, const Bitmap& from, int g, Score s, Bitmap& to) {
 int Select(const Bitmap& b, int r) {
   std::size_t w = 0;
   for (;; ++w) {
-    const int c = detail::PopCount(b[w]);
+    const int c = std::popcount(b[w]);
     if (r < c) break;
     r -= c;
   }
   std::uint64_t x = b[w];
   for (; r > 0; --r) x &= x - 1;
-  return static_cast<int>(w) * 64 + __builtin_ctzll(x);
+  return static_cast<int>(w) * 64 + std::countr_zero(x);
 }
 
 int Extract(const Bitmap& b, std::uint16_t* out) {
   int n = 0;
   for (int w = 0; w < kWords; ++w) {
     for (std::uint64_t x = b[static_cast<std::size_t>(w)]; x != 0; x &= x - 1) {
-      out[n++] = static_cast<std::uint16_t>(w * 64 + __builtin_ctzll(x));
+      out[n++] = static_cast<std::uint16_t>(w * 64 + std::countr_zero(x));
     }
   }
   return n;

@@ -1,4 +1,6 @@
-#include "engine/tables_p.h"
+#include <bit>
+
+#include "tables_p.h"
 
 namespace bulls::detail {
 
@@ -6,7 +8,7 @@ void BuildTables(Tables& t) {
   t = Tables{};
   for (int m = 0; m < 1024; ++m)
     t.ones[static_cast<std::size_t>(m)] =
-        static_cast<std::uint8_t>(PopCount(static_cast<std::uint64_t>(m)));
+        static_cast<std::uint8_t>(std::popcount(static_cast<std::uint64_t>(m)));
   for (int v = 0; v <= 9999; ++v) {
     const int d0 = v / 1000, d1 = v / 100 % 10, d2 = v / 10 % 10, d3 = v % 10;
     t.code_of[static_cast<std::size_t>(v)] =

@@ -49,15 +49,4 @@ inline int Bulls(std::uint32_t code_a, std::uint32_t code_b) {
   return 4 - static_cast<int>(((x * 0x1111u) >> 12) & 0xFu);
 }
 
-inline int PopCount(std::uint64_t x) {
-#if defined(__POPCNT__)
-  return __builtin_popcountll(x);
-#else
-  x = x - ((x >> 1) & 0x5555555555555555ULL);
-  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-  return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
-#endif
-}
-
 }  // namespace bulls::detail

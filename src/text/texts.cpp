@@ -180,6 +180,10 @@ QString StampedLine(double time_of_day, const QString& text) {
   return TimeText(time_of_day) + text;
 }
 
+QString StampedLine(const QString& text) {
+  return StampedLine(TimeOfDayNow(), text);
+}
+
 QString ReportRule() {
   return QString(95, u'-');
 }
@@ -205,6 +209,34 @@ QStringList ReportClosing(const StyleMeasurement& m, double start, double end, d
   }
   lines << ReportRule();
   return lines;
+}
+
+QString MakerSiteText() {
+  return QStringLiteral("tovilark.example");
+}
+
+QUrl MakerSite() {
+  return QUrl(QStringLiteral("http://tovilark.example/"));
+}
+
+QString ErrorCaption() {
+  return QStringLiteral("ошибка");
+}
+
+QString TabScrollLeftName() {
+  return QStringLiteral("прокрутить закладки влево");
+}
+
+QString TabScrollRightName() {
+  return QStringLiteral("прокрутить закладки вправо");
+}
+
+QString MinimizeButtonName() {
+  return QStringLiteral("Свернуть");
+}
+
+QString CloseButtonName() {
+  return QStringLiteral("Закрыть");
 }
 
 }  // namespace bulls

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "widgets/formstates.h"
+#include "layout/formstates.h"
 
 namespace bulls {
 
@@ -56,8 +56,8 @@ class ErrorBox : public QMessageBox {
 
 }  // namespace
 
-void ShowErrorBox(QWidget* parent, const QString& text) {
-  ErrorBox box(QMessageBox::NoIcon, QStringLiteral("ошибка"), text, QMessageBox::Ok, parent);
+void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
+  ErrorBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);

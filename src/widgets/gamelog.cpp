@@ -5,8 +5,6 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-#include "text/texts.h"
-
 namespace bulls {
 
 GameLog::GameLog(QPlainTextEdit* memo) : memo_(memo) {
@@ -19,14 +17,6 @@ GameLog::GameLog(QPlainTextEdit* memo) : memo_(memo) {
     option.setTextDirection(Qt::LeftToRight);
     document->setDefaultTextOption(option);
   }
-}
-
-void GameLog::Stamped(const QString& text) {
-  Stamped(text, TimeOfDayNow());
-}
-
-void GameLog::Stamped(const QString& text, double time_of_day) {
-  Plain(StampedLine(time_of_day, text));
 }
 
 void GameLog::Plain(const QString& text) {

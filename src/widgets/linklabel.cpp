@@ -12,9 +12,10 @@
 #include <QStyleOption>
 #include <QTabWidget>
 
-#include "widgets/accessibility.h"
-#include "widgets/contrast.h"
-#include "widgets/fonts.h"
+#include "layout/contrast.h"
+#include "layout/fonts.h"
+
+namespace bulls {
 
 namespace {
 
@@ -23,14 +24,13 @@ const QColor kNavy(0, 0, 128);
 // Navy's hue and saturation, its lightness moved toward white on a dark ground (toward black on
 // a light one) until it reads with a little to spare; at the far end white or black always reads.
 QColor ReadableNavy(const QColor& ground) {
-  constexpr double kAim = bulls::kReadableContrast + 0.5;
-  const bool lighten =
-      bulls::ContrastRatio(Qt::white, ground) >= bulls::ContrastRatio(Qt::black, ground);
+  constexpr double kAim = kReadableContrast + 0.5;
+  const bool lighten = ContrastRatio(Qt::white, ground) >= ContrastRatio(Qt::black, ground);
   const int from = kNavy.lightness();
   for (int step = 1; step <= 255; ++step) {
     const int lightness = lighten ? qMin(255, from + step) : qMax(0, from - step);
     const QColor ink = QColor::fromHsl(kNavy.hslHue(), kNavy.hslSaturation(), lightness);
-    if (bulls::ContrastRatio(ink, ground) >= kAim) return ink;
+    if (ContrastRatio(ink, ground) >= kAim) return ink;
   }
   return lighten ? QColor(Qt::white) : QColor(Qt::black);
 }
@@ -71,9 +71,7 @@ class LinkLabel::FocusFrame : public QFocusFrame {
 };
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
-  // Read as a link, on whichever window it stands.
-  bulls::InstallAccessibility();
-  QFont f = bulls::DesignFont(8);
+  QFont f = DesignFont(8);
   f.setUnderline(true);
   setFont(f);
   QPalette p = palette();
@@ -86,7 +84,6 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   setMouseTracking(true);
   // The keyboard reaches the link too: Tab stops on it, Return, Enter or Space opens it.
   setFocusPolicy(Qt::StrongFocus);
-  setText(MakerSiteText());
 }
 
 void LinkLabel::SetUnderlined(bool underlined) {
@@ -99,21 +96,13 @@ bool LinkLabel::Underlined() const {
   return font().underline();
 }
 
-QString LinkLabel::MakerSiteText() {
-  return QStringLiteral("tovilark.example");
-}
-
-QUrl LinkLabel::MakerSite() {
-  return QUrl(QStringLiteral("http://tovilark.example/"));
-}
-
 void LinkLabel::Open(const QUrl& address) {
   QDesktopServices::openUrl(address);
 }
 
 QColor LinkLabel::InkOn(const QColor& ground, const QColor& scheme_link) {
-  if (bulls::Reads(kNavy, ground)) return kNavy;
-  if (bulls::Reads(scheme_link, ground)) return scheme_link;
+  if (Reads(kNavy, ground)) return kNavy;
+  if (Reads(scheme_link, ground)) return scheme_link;
   return ReadableNavy(ground);
 }
 
@@ -219,3 +208,5 @@ void LinkLabel::leaveEvent(QEvent* event) {
   emit MouseLeft();
   QLabel::leaveEvent(event);
 }
+
+}  // namespace bulls

@@ -2,6 +2,10 @@
 
 #include <QChildEvent>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <vector>
+
+namespace bulls {
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {}
 
@@ -20,10 +24,13 @@ int RadioGroup::ItemIndex() const {
 void RadioGroup::SetItemIndex(int index) {
   const QList<QRadioButton*> items = Items();
   if (index < 0 || index >= items.size()) return;
-  QList<bool> blocked;
-  for (QRadioButton* item : items) blocked << item->blockSignals(true);
-  items[index]->setChecked(true);
-  for (int i = 0; i < items.size(); ++i) items[i]->blockSignals(blocked[i]);
+  {
+    // Checking one item unchecks the one before, so every item keeps quiet meanwhile.
+    std::vector<QSignalBlocker> quiet;
+    quiet.reserve(items.size());
+    for (QRadioButton* item : items) quiet.emplace_back(item);
+    items[index]->setChecked(true);
+  }
   KeepTabOnChosen();
 }
 
@@ -56,3 +63,5 @@ bool RadioGroup::event(QEvent* event) {
   }
   return QGroupBox::event(event);
 }
+
+}  // namespace bulls

@@ -30,15 +30,14 @@ QToolButton* MakeButton(QWidget* strip, QStyle::StandardPixmap pixmap, const QSt
 
 }  // namespace
 
-TitleStrip::TitleStrip(QWidget* window) : QWidget(window) {
+TitleStrip::TitleStrip(QWidget* window, const QString& minimize_name, const QString& close_name)
+    : QWidget(window) {
   setObjectName(QStringLiteral("TitleStrip"));
   setFocusPolicy(Qt::NoFocus);
   setBackgroundRole(QPalette::Window);
   setAutoFillBackground(true);
-  minimize = MakeButton(this, QStyle::SP_TitleBarMinButton, QStringLiteral("Свернуть"),
-                        "TitleStrip_minimize");
-  close = MakeButton(this, QStyle::SP_TitleBarCloseButton, QStringLiteral("Закрыть"),
-                     "TitleStrip_close");
+  minimize = MakeButton(this, QStyle::SP_TitleBarMinButton, minimize_name, "TitleStrip_minimize");
+  close = MakeButton(this, QStyle::SP_TitleBarCloseButton, close_name, "TitleStrip_close");
   connect(minimize, &QToolButton::clicked, window, &QWidget::showMinimized);
   connect(close, &QToolButton::clicked, window, &QWidget::close);
   setGeometry(0, 0, window->width(), kHeight);

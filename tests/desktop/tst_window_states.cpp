@@ -19,11 +19,12 @@
 #include <QWindow>
 #include <functional>
 
+#include "layout/formstates.h"
+#include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/banner/startup.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/errorbox.h"
-#include "widgets/formstates.h"
 #include "widgets/linklabel.h"
 #include "widgets/titlestrip.h"
 
@@ -187,7 +188,7 @@ class TestWindowStates : public QObject {
 
 void TestWindowStates::cleanup() {
   if (QWidget* box = QApplication::activeModalWidget()) box->close();
-  ShutDown();
+  bulls::ShutDown();
   SplashState = 0;
 }
 
@@ -212,7 +213,7 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
   if (asker == Asker::kDesktop && Desktop().endsWith(QLatin1String("-headless"))) {
     QSKIP("a headless compositor takes no keys");
   }
-  StartUp();
+  bulls::StartUp();
   QWidget* window = Form2;
   QSize size(399, 317);
   if (subject != Subject::kSplash) {
@@ -242,7 +243,7 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
       CycleStates(box, box->size(), asker);
       cycled = true;
     });
-    bulls::ShowErrorBox(Form1, QStringLiteral("ошибка в тесте"));
+    bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
     if (QTest::currentTestFailed()) return;
     QVERIFY(cycled);
   } else {
@@ -318,7 +319,7 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
 // The splash's title bar has close and minimize and no maximize, on Wayland, where the window
 // draws its own, as in the X11 hints.
 void TestWindowStates::theSplashOffersNoMaximize() {
-  StartUp();
+  bulls::StartUp();
   QVERIFY(QTest::qWaitForWindowExposed(Form2));
   const Qt::WindowFlags flags = Form2->windowFlags();
   auto* strip = Form2->findChild<bulls::TitleStrip*>();
@@ -346,7 +347,7 @@ void TestWindowStates::theSplashOffersNoMaximize() {
 }
 
 int main(int argc, char** argv) {
-  auto app = MakeApplication(argc, argv);
+  auto app = bulls::MakeApplication(argc, argv);
   TestWindowStates test;
   return QTest::qExec(&test, argc, argv);
 }

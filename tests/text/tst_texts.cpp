@@ -4,7 +4,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <climits>
+#include <optional>
 
+#include "support/localeclock.h"
 #include "text/texts.h"
 
 namespace {
@@ -75,11 +77,8 @@ class SharedTextsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QLocale::setDefault(QLocale::c()); }
-  void cleanup() {
-    QLocale::setDefault(QLocale::c());
-    bulls::SetClock({});
-  }
+  void init() { locale_and_clock.emplace(); }
+  void cleanup() { locale_and_clock.reset(); }
 
   void readNumber_data();
   void readNumber();
@@ -93,6 +92,9 @@ class SharedTextsTest : public QObject {
   void floatText();
   void timesAndAverageReadInLatinDigits_data();
   void timesAndAverageReadInLatinDigits();
+
+ private:
+  std::optional<testsupport::LocaleAndClock> locale_and_clock;
 };
 
 void SharedTextsTest::readNumber_data() {

@@ -1,9 +1,10 @@
 // What a screen reader learns from the game window, read through Qt's own accessibility
-// interfaces without a bus: every result is announced once and the focus stays where the player
-// types next; the controls carry names that say what they are; the logs take a caret; the style
-// group is one tab stop; the links answer the keyboard. (Qt hands accessibility updates to no
-// handler on the offscreen platform, which has no screen reader; the announcements are read from
-// the notices they leave in the window's accessible tree, in the order they were made.)
+// interfaces without a bus: every result is announced once, after the last focus change, and the
+// focus stays where the player types next; a test run sends its display once, at its end; the
+// controls carry names that say what they are; the logs take a caret; the style group is one tab
+// stop; the tabs say which is shown; the links answer the keyboard. The accessibility is switched
+// on as a screen reader would switch it on, and the updates Qt would send it are recorded; the
+// announcements are read from the notices they leave in the window's accessible tree as well.
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,10 +23,11 @@
 #include <QUrl>
 #include <memory>
 
+#include "access/announcer.h"
+#include "support/accessibleevents.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
-#include "widgets/announcer.h"
 #include "widgets/gamelog.h"
 #include "widgets/linklabel.h"
 #include "widgets/radiogroup.h"
@@ -45,6 +47,16 @@ QList<QPair<QObject*, QString>> Notices(QWidget* window) {
     }
   }
   return notices;
+}
+
+bool IsNotice(const uitest::SeenEvent& event) {
+  return event.objectName == QLatin1String("bulls_announcement");
+}
+
+QStringList Described(const QList<uitest::SeenEvent>& events) {
+  QStringList described;
+  for (const uitest::SeenEvent& e : events) described << uitest::Describe(e);
+  return described;
 }
 
 // The games the announcement rows play; each ends with the action whose announcements count.
@@ -76,6 +88,7 @@ class AccessibilityTest : public QObject {
   void eachResultIsAnnouncedOnceAfterTheFocusSettles_data();
   void eachResultIsAnnouncedOnceAfterTheFocusSettles();
   void announcementsTakeTurnsSoThatEarlierTextsStay();
+  void testRunSendsItsDisplayOnceWhenItIsOver();
   void controlsAreNamedForWhatTheyAre_data();
   void controlsAreNamedForWhatTheyAre();
   void labelsAreTiedToWhatTheyName_data();
@@ -88,6 +101,7 @@ class AccessibilityTest : public QObject {
   void tabIntoTheStyleGroupReachesOnlyTheChosenItem();
   void currentTabIsTheSelectedOne_data();
   void currentTabIsTheSelectedOne();
+  void tabScrollButtonsAreTheTabBarsLastChildren();
   void linkOpensFromTheKeyboardAndByItsAction_data();
   void linkOpensFromTheKeyboardAndByItsAction();
 
@@ -98,7 +112,10 @@ class AccessibilityTest : public QObject {
   void PlayUpToTheLast(Play play);
   // What was announced since the last call of Mark().
   QStringList Announcements() const;
-  void Mark() { before = Notices(form.get()); }
+  void Mark() {
+    before = Notices(form.get());
+    events->Clear();
+  }
   QString FocusName() const;
 
   std::unique_ptr<TForm1> form;
@@ -106,13 +123,17 @@ class AccessibilityTest : public QObject {
   std::unique_ptr<uitest::BoxCatcher> boxes;
   QList<QPair<QObject*, QString>> before;
   std::unique_ptr<uitest::UrlCatcher> urls;
+  std::unique_ptr<uitest::AccessibleEvents> events;
 };
 
 void AccessibilityTest::initTestCase() {
   urls = std::make_unique<uitest::UrlCatcher>();
+  // Before any window, as a screen reader that runs before the game starts.
+  events = std::make_unique<uitest::AccessibleEvents>();
 }
 
 void AccessibilityTest::cleanupTestCase() {
+  events.reset();
   urls.reset();
 }
 
@@ -299,6 +320,33 @@ void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles() {
 
   PlayUpToTheLast(static_cast<Play>(play));
   QCOMPARE(Announcements(), said);
+  // What the screen reader is sent: each notice's name, then the notice shown with that name, so
+  // that a reader that keeps names reads the new text; and all of it after the last move of the
+  // focus, since Orca cuts short what it is saying when the focus moves.
+  const QList<uitest::SeenEvent>& seen = events->seen;
+  QStringList shown;
+  qsizetype first_notice = -1;
+  for (qsizetype i = 0; i < seen.size(); ++i) {
+    // A notice made for its first use shows before it has a text, and says nothing then.
+    if (!IsNotice(seen[i]) || seen[i].name.isEmpty()) continue;
+    if (first_notice < 0) first_notice = i;
+    if (seen[i].type != QAccessible::ObjectShow) continue;
+    shown << seen[i].name;
+    QVERIFY2(i > 0 && seen[i - 1].type == QAccessible::NameChanged &&
+                 seen[i - 1].object == seen[i].object && seen[i - 1].name == seen[i].name,
+             qPrintable(Described(seen.mid(0, i + 1)).join(u'\n')));
+  }
+  QCOMPARE(shown, said);
+  qsizetype last_focus = -1;
+  for (qsizetype i = 0; i < seen.size(); ++i) {
+    if (seen[i].type == QAccessible::Focus) last_focus = i;
+  }
+  if (first_notice >= 0) {
+    QVERIFY2(last_focus < first_notice, qPrintable(Described(seen).join(u'\n')));
+    // The focus was sent to where it is now.
+    QVERIFY(last_focus >= 0);
+    QCOMPARE(seen[last_focus].objectName, focus);
+  }
   // The notices show nothing and take no focus: it stays where the next key is wanted (after an
   // error box, back on the button that was clicked, once the window is active again).
   QTRY_COMPARE(FocusName(), focus);
@@ -325,6 +373,32 @@ void AccessibilityTest::announcementsTakeTurnsSoThatEarlierTextsStay() {
   QStringList kept;
   for (const auto& notice : Notices(form.get())) kept << notice.second;
   QCOMPARE(kept, sent.mid(2));
+}
+
+// A run changes the percent text and the bar a hundred times while it holds the window: the
+// screen reader is sent none of it (a flood of them makes Orca drop the announcements) and, once
+// the run is over, the display as it ends, before the end is announced, so that Orca reads the
+// bar at 100 percent.
+void AccessibilityTest::testRunSendsItsDisplayOnceWhenItIsOver() {
+  PlayUpToTheLast(kTestRun);
+  QList<uitest::SeenEvent> display;
+  qsizetype last_display = -1;
+  qsizetype end_shown = -1;
+  for (qsizetype i = 0; i < events->seen.size(); ++i) {
+    const uitest::SeenEvent& e = events->seen[i];
+    if (e.object == form->StaticText1 || e.object == form->ProgressBar_test) {
+      display << e;
+      last_display = i;
+    }
+    if (IsNotice(e) && e.type == QAccessible::ObjectShow) end_shown = i;
+  }
+  QCOMPARE(Described(display),
+           QStringList({"NameChanged StaticText1 'Тестирование: 100%'",
+                        "NameChanged ProgressBar_test 'Тестирование: 100%'",
+                        "ValueChanged ProgressBar_test 'Тестирование: 100%'=100"}));
+  QVERIFY(last_display < end_shown);
+  QVERIFY2(events->seen[end_shown].name.startsWith(QStringLiteral("тест закончен")),
+           qPrintable(events->seen[end_shown].name));
 }
 
 void AccessibilityTest::controlsAreNamedForWhatTheyAre_data() {
@@ -402,6 +476,16 @@ void AccessibilityTest::labelsAreTiedToWhatTheyName() {
   }
   QVERIFY2(labels.contains(label), qPrintable(labels.join(u',')));
   QVERIFY2(names.contains(labelName), qPrintable(names.join(u',')));
+  // And from the label's side: it labels the control and controls nothing (only a label that
+  // shows a value is tied to the control that sets it).
+  QAccessibleInterface* named =
+      QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(label));
+  QStringList labelled;
+  for (const auto& relation : named->relations(QAccessible::Labelled)) {
+    labelled << relation.first->object()->objectName();
+  }
+  QVERIFY2(labelled.contains(object), qPrintable(labelled.join(u',')));
+  QCOMPARE(named->relations(QAccessible::Controller).size(), 0);
 }
 
 // The label beside the slider shows its value; it must not become the slider's name either.
@@ -501,15 +585,20 @@ void AccessibilityTest::tabIntoTheStyleGroupReachesOnlyTheChosenItem() {
 void AccessibilityTest::currentTabIsTheSelectedOne_data() {
   QTest::addColumn<int>("current");
   QTest::addColumn<bool>("byAction");
+  QTest::addColumn<bool>("barFocused");  // else the focus is on the page's first control
   for (int i = 0; i < 5; ++i) {
-    QTest::newRow(qPrintable(QStringLiteral("page %1 by the tab bar").arg(i + 1))) << i << false;
+    QTest::newRow(qPrintable(QStringLiteral("page %1 by the tab bar").arg(i + 1)))
+        << i << false << true;
+    QTest::newRow(qPrintable(QStringLiteral("page %1, the focus in the page").arg(i + 1)))
+        << i << false << false;
   }
-  QTest::newRow("page 3 by the reader's press action") << 2 << true;
+  QTest::newRow("page 3 by the reader's press action") << 2 << true << true;
 }
 
 void AccessibilityTest::currentTabIsTheSelectedOne() {
   QFETCH(int, current);
   QFETCH(bool, byAction);
+  QFETCH(bool, barFocused);
 
   const QStringList captions{"Угадывает компьютер", "Угадывает человек", "тест", "Справка",
                              "Создатели"};
@@ -525,7 +614,18 @@ void AccessibilityTest::currentTabIsTheSelectedOne() {
     bar->setCurrentIndex(current);
   }
   QCOMPARE(bar->currentIndex(), current);
-  bar->setFocus(Qt::TabFocusReason);
+  if (barFocused) {
+    bar->setFocus(Qt::TabFocusReason);
+  } else {
+    QWidget* page = form->game->currentWidget();
+    QWidget* first = page->nextInFocusChain();
+    while (first != page && !(page->isAncestorOf(first) && first->isEnabled() &&
+                              first->isVisible() && (first->focusPolicy() & Qt::TabFocus))) {
+      first = first->nextInFocusChain();
+    }
+    first->setFocus(Qt::TabFocusReason);
+    QVERIFY2(page->isAncestorOf(QApplication::focusWidget()), qPrintable(FocusName()));
+  }
   for (int i = 0; i < 5; ++i) {
     QAccessibleInterface* tab = list->child(i);
     QVERIFY(tab != nullptr);
@@ -535,11 +635,35 @@ void AccessibilityTest::currentTabIsTheSelectedOne() {
     QCOMPARE(tab->parent(), list);
     QVERIFY(tab->state().selectable);
     QCOMPARE(bool(tab->state().selected), i == current);
-    QCOMPARE(bool(tab->state().focused), i == current);
+    QCOMPARE(bool(tab->state().focused), barFocused && i == current);
     QVERIFY(!tab->rect().isEmpty());
   }
   QCOMPARE(list->text(QAccessible::Name), captions[current]);
-  QCOMPARE(list->focusChild(), list->child(current));
+  QCOMPARE(list->focusChild(), barFocused ? list->child(current) : nullptr);
+}
+
+// When the tabs do not fit, the bar shows its scroll buttons: a screen reader reaches them after
+// the tabs, each once, and finds its way back from each to its place.
+void AccessibilityTest::tabScrollButtonsAreTheTabBarsLastChildren() {
+  QTabBar* bar = form->game->tabBar();
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bar);
+  const QList<QToolButton*> buttons = bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+  QCOMPARE(buttons.size(), 2);
+  QCOMPARE(list->childCount(), bar->count() + 2);
+  QStringList names;
+  QList<QObject*> reached;
+  for (int i = bar->count(); i < list->childCount(); ++i) {
+    QAccessibleInterface* child = list->child(i);
+    QVERIFY2(child != nullptr, qPrintable(QString::number(i)));
+    QCOMPARE(child->role(), QAccessible::Button);
+    QCOMPARE(list->indexOfChild(child), i);
+    reached << child->object();
+    names << child->text(QAccessible::Name);
+  }
+  QCOMPARE(list->child(list->childCount()), nullptr);
+  QCOMPARE(reached, QList<QObject*>(buttons.begin(), buttons.end()));
+  names.sort();
+  QCOMPARE(names, QStringList({"прокрутить закладки влево", "прокрутить закладки вправо"}));
 }
 
 void AccessibilityTest::linkOpensFromTheKeyboardAndByItsAction_data() {
@@ -559,7 +683,7 @@ void AccessibilityTest::linkOpensFromTheKeyboardAndByItsAction() {
   QFETCH(int, opened);
 
   form->game->setCurrentWidget(form->TabSheet4);
-  LinkLabel* link = form->Label14;
+  bulls::LinkLabel* link = form->Label14;
   QVERIFY(link->focusPolicy() & Qt::TabFocus);
   link->setFocus(Qt::TabFocusReason);
   QCOMPARE(FocusName(), QStringLiteral("Label14"));
@@ -573,7 +697,7 @@ void AccessibilityTest::linkOpensFromTheKeyboardAndByItsAction() {
     actions->doAction(QAccessibleActionInterface::pressAction());
   }
   QCOMPARE(urls->opened.size(), qsizetype(opened));
-  if (opened > 0) QCOMPARE(urls->opened.first(), LinkLabel::MakerSite());
+  if (opened > 0) QCOMPARE(urls->opened.first(), bulls::MakerSite());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/linklabel.h"
@@ -120,7 +121,7 @@ void TestBanner::startState() {
   QCOMPARE(f.ProgressBar1->value(), 0);
   QCOMPARE(f.Button1->text(), QStringLiteral("далее"));
   QCOMPARE(f.Label1->text(), QStringLiteral("Наш сайт:"));
-  QCOMPARE(f.Label2->text(), LinkLabel::MakerSiteText());
+  QCOMPARE(f.Label2->text(), bulls::MakerSiteText());
 
   ShowSplash();
   for (QWidget* shown : {static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Image4),
@@ -271,10 +272,12 @@ void TestBanner::handOverBeforeProgressIsFull() {
   game_ = std::make_unique<TForm1>();
   Form2 = splash_.get();
   Form1 = game_.get();
+  // The bar's timer keeps running but its real ticks never come: the test steps them.
+  f.Timer2->setInterval(24 * 3600 * 1000);
   ShowSplash();
   for (int i = 0; i < 3; ++i) f.Timer1Timer();
   QVERIFY(f.Button1->isVisible());
-  QVERIFY(f.ProgressBar1->value() < 100);
+  QCOMPARE(f.ProgressBar1->value(), 0);
   QVERIFY(!game_->isVisible());
 
   QTest::mouseClick(f.Button1, Qt::LeftButton);
@@ -284,8 +287,14 @@ void TestBanner::handOverBeforeProgressIsFull() {
   QVERIFY(game_->isVisible());
   QTRY_VERIFY(game_->isActiveWindow());
 
-  QVERIFY(f.Timer2->isActive());
-  QTRY_COMPARE(f.ProgressBar1->value(), 100);
+  // Each tick adds one, on the hidden window too; the hundredth stops the timer.
+  for (int tick = 1; tick < 100; ++tick) {
+    f.Timer2Timer();
+    QCOMPARE(f.ProgressBar1->value(), tick);
+    QVERIFY(f.Timer2->isActive());
+  }
+  f.Timer2Timer();
+  QCOMPARE(f.ProgressBar1->value(), 100);
   QVERIFY(!f.Timer2->isActive());
   QVERIFY(!f.isVisible());
   QVERIFY(!f.Timer1->isActive());

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "support/designtexts.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
@@ -26,7 +27,7 @@ using uitest::LogLines;
 
 namespace {
 
-const QString kRefused = QStringLiteral("вы ввели не корректное число, введите его заново");
+const QString& kRefused = testsupport::kGuessBox;
 const QString kStartText = QStringLiteral("- игра начата, введите предполагаемое число");
 const QString kGiveUpText = QStringLiteral("- вы закончили игру, не угадав число. Вы угадывали ");
 

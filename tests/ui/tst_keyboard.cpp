@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "support/designtexts.h"
 #include "support/uitest.h"
 #include "ui/unit1/Unit1.h"
 
@@ -60,10 +61,9 @@ constexpr NamedField kNamedFields[] = {
     {"Memo_spravka", "", "Справка"},
 };
 
-const QString kCountsRefused = QStringLiteral("вы не корректно ввели количество быков и коров");
-const QString kSecretRefused = QStringLiteral(
-    "вы не корректно ввели загаданное число,\n\rвведите правильно, или отключите проверку");
-const QString kGuessRefused = QStringLiteral("вы ввели не корректное число, введите его заново");
+const QString& kCountsRefused = testsupport::kCountsBox;
+const QString& kSecretRefused = testsupport::kSecretBox;
+const QString& kGuessRefused = testsupport::kGuessBox;
 
 // Answers each modal box that opens with one key, sent where the user's key would go: the focused
 // control of the box. A box the key does not close is counted and closed, so the test fails

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <memory>
 
+#include "support/designtexts.h"
 #include "support/uitest.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
@@ -25,17 +26,12 @@ using uitest::Find;
 
 namespace {
 
-const QString kCountsBox = QStringLiteral("вы не корректно ввели количество быков и коров");
-const QString kSecretBox = QStringLiteral(
-    "вы не корректно ввели загаданное число,\n\rвведите правильно, или отключите проверку");
-const QString kMiscountBox =
-    QStringLiteral("вы не правильно посчитали быков и коров, пересчитайте.");
-const QString kComputeBox = QStringLiteral("загаданное число не корректно, введите его заново");
-const QString kGuessBox = QStringLiteral("вы ввели не корректное число, введите его заново");
-
-QString Proposal(const char* number) {
-  return QStringLiteral("A может вы загадали число ") + QString::fromLatin1(number) + u'?';
-}
+using testsupport::kComputeBox;
+using testsupport::kCountsBox;
+using testsupport::kGuessBox;
+using testsupport::kMiscountBox;
+using testsupport::kSecretBox;
+using testsupport::Proposal;
 
 // A key as the user presses it: Return on the main block or Enter on the keypad.
 struct EnterKey {
@@ -635,6 +631,9 @@ void KeyboardPlayTest::focusComesBackAfterErrorBox() {
 
   const bool komp = page == QLatin1String("komp");
   form->game->setCurrentWidget(komp ? form->TabSheet1 : form->TabSheet2);
+  // A known proposal: drawn from the clock-seeded generator, one in 70 (0124, 0143, ...) made
+  // the miscount row's "2 bulls, 1 cow" against 0132 the right answer, and no box came.
+  DrawNext(5678);
   Click(komp ? form->Button_komp_newgame : form->Button_chel_newgame);
   for (const QString& entry : setup.split(u';', Qt::SkipEmptyParts)) {
     const QStringList parts = entry.split(u'=');

@@ -2,7 +2,10 @@
 // the end of a game.
 #include <QLocale>
 #include <QtTest>
+#include <optional>
 
+#include "support/designtexts.h"
+#include "support/localeclock.h"
 #include "text/texts.h"
 #include "tst_komp_fixture.h"
 
@@ -10,18 +13,14 @@ using kompfixture::KompPage;
 
 namespace {
 
-const QString kCountsBox = QStringLiteral("вы не корректно ввели количество быков и коров");
-const QString kSecretBox = QStringLiteral(
-    "вы не корректно ввели загаданное число,\n\rвведите правильно, или отключите проверку");
-const QString kMiscountBox =
-    QStringLiteral("вы не правильно посчитали быков и коров, пересчитайте.");
+using testsupport::kCountsBox;
+using testsupport::kMiscountBox;
+using testsupport::kSecretBox;
+using testsupport::Proposal;
+
 const QString kZeroLeftLine = QStringLiteral(
     "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, в "
     "следующий раз играйте с проверкой");
-
-QString Proposal(const char* number) {
-  return QStringLiteral("A может вы загадали число ") + QString::fromLatin1(number) + u'?';
-}
 
 QStringList StartLines(const QString& time, const char* number) {
   return {time + QStringLiteral("- Игра начата"), QStringLiteral("всего 5040 вариантов"),
@@ -34,11 +33,8 @@ class KompGameTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QLocale::setDefault(QLocale::c()); }
-  void cleanup() {
-    QLocale::setDefault(QLocale::c());
-    bulls::SetClock({});
-  }
+  void init() { locale_and_clock.emplace(); }
+  void cleanup() { locale_and_clock.reset(); }
 
   void illustrationGameLineForLine_data();
   void illustrationGameLineForLine();
@@ -57,6 +53,9 @@ class KompGameTest : public QObject {
   void styleSwitchedMidGameChangesOnlyTheNextProposal();
   void newGameMidGameStartsAfresh();
   void exitClosesTheWindow();
+
+ private:
+  std::optional<testsupport::LocaleAndClock> locale_and_clock;
 };
 
 void KompGameTest::illustrationGameLineForLine_data() {

@@ -31,7 +31,7 @@ class KompPage {
     next = Find<QPushButton>(root, "Button_komp_nextshag");
     check = Find<QCheckBox>(root, "CheckBox_proverka");
     newgame = Find<QPushButton>(root, "Button_komp_newgame");
-    style = Find<RadioGroup>(root, "RadioGroup_stil");
+    style = Find<bulls::RadioGroup>(root, "RadioGroup_stil");
     exit = Find<QPushButton>(root, "Button_komp_exit");
     panel = Find<QGroupBox>(root, "komp_proverka");
     secret = Find<QLineEdit>(root, "Edit_komp_prov_chislo");
@@ -101,7 +101,7 @@ class KompPage {
   QPushButton* next = nullptr;
   QCheckBox* check = nullptr;
   QPushButton* newgame = nullptr;
-  RadioGroup* style = nullptr;
+  bulls::RadioGroup* style = nullptr;
   QPushButton* exit = nullptr;
   QGroupBox* panel = nullptr;
   QLineEdit* secret = nullptr;

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "support/designtexts.h"
 #include "text/texts.h"
 #include "tst_komp_fixture.h"
 
@@ -14,9 +15,8 @@ using kompfixture::KompPage;
 
 namespace {
 
-const QString kBadSecretBox = QStringLiteral("загаданное число не корректно, введите его заново");
-const QString kSecretBox = QStringLiteral(
-    "вы не корректно ввели загаданное число,\n\rвведите правильно, или отключите проверку");
+const QString& kBadSecretBox = testsupport::kComputeBox;
+using testsupport::kSecretBox;
 
 // The panel's controls in the order the check box switches them.
 QList<QWidget*> PanelControls(QWidget* root) {

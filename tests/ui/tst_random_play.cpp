@@ -35,6 +35,7 @@
 #include <random>
 #include <vector>
 
+#include "support/designtexts.h"
 #include "support/oracle.h"
 #include "support/uitest.h"
 #include "text/texts.h"
@@ -123,14 +124,11 @@ const QString kTestGreeting =
 const QStringList kChelWelcome{QStringLiteral("Сыграем? Нажмите \"Новая "),
                                QStringLiteral("игра\".")};
 const QString kRule = QString(95, u'-');
-const QString kBoxBadCounts = QStringLiteral("вы не корректно ввели количество быков и коров");
-const QString kBoxBadSecret = QStringLiteral(
-    "вы не корректно ввели загаданное число,\n\rвведите правильно, или отключите проверку");
-const QString kBoxMiscounted =
-    QStringLiteral("вы не правильно посчитали быков и коров, пересчитайте.");
-const QString kBoxBadComputeSecret =
-    QStringLiteral("загаданное число не корректно, введите его заново");
-const QString kBoxBadGuess = QStringLiteral("вы ввели не корректное число, введите его заново");
+const QString& kBoxBadCounts = testsupport::kCountsBox;
+const QString& kBoxBadSecret = testsupport::kSecretBox;
+const QString& kBoxMiscounted = testsupport::kMiscountBox;
+const QString& kBoxBadComputeSecret = testsupport::kComputeBox;
+const QString& kBoxBadGuess = testsupport::kGuessBox;
 const QString kKompLost = QStringLiteral(
     "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, "
     "в следующий раз играйте с проверкой");

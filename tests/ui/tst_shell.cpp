@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "text/texts.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/linklabel.h"
 
@@ -239,7 +240,7 @@ void TestShell::creatorsPageHoldsTheLinkAndExit() {
   QVERIFY(children.contains(form_->Label14));
   QVERIFY(children.contains(form_->Button_sozdexit));
   QCOMPARE(form_->Label14->pos(), QPoint(205, 169));
-  QCOMPARE(form_->Label14->text(), LinkLabel::MakerSiteText());
+  QCOMPARE(form_->Label14->text(), bulls::MakerSiteText());
   QVERIFY(form_->Label14->width() <= 82);
   QCOMPARE(form_->Button_sozdexit->geometry(), QRect(400, 344, 75, 25));
   QCOMPARE(form_->Button_sozdexit->text(), QStringLiteral("Выход"));

@@ -29,12 +29,12 @@
 #include <memory>
 #include <optional>
 
+#include "layout/contrast.h"
+#include "layout/fonts.h"
+#include "layout/labelsize.h"
 #include "support/schemes.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
-#include "widgets/contrast.h"
-#include "widgets/fonts.h"
-#include "widgets/labelsize.h"
 
 namespace {
 

@@ -14,11 +14,12 @@
 #include <QWindow>
 #include <memory>
 
+#include "layout/contrast.h"
 #include "support/schemes.h"
 #include "support/uitest.h"
+#include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
-#include "widgets/contrast.h"
 #include "widgets/linklabel.h"
 
 namespace {
@@ -53,7 +54,7 @@ class TestShellLinks : public QObject {
 
  private:
   void AddRows();
-  LinkLabel* Label(const QString& which);
+  bulls::LinkLabel* Label(const QString& which);
   std::unique_ptr<uitest::UrlCatcher> catcher_;
   std::unique_ptr<TForm2> splash_;
   std::unique_ptr<TForm1> game_;
@@ -89,7 +90,7 @@ void TestShellLinks::AddRows() {
 }
 
 // Shows the label's window (the creators page in front) and returns the label.
-LinkLabel* TestShellLinks::Label(const QString& which) {
+bulls::LinkLabel* TestShellLinks::Label(const QString& which) {
   if (which == QLatin1String("Label2")) {
     splash_->Timer1->stop();
     splash_->show();
@@ -108,9 +109,9 @@ void TestShellLinks::looksLikeALink_data() {
 
 void TestShellLinks::looksLikeALink() {
   QFETCH(QString, which);
-  LinkLabel* label = Label(which);
+  bulls::LinkLabel* label = Label(which);
   QVERIFY(label != nullptr);
-  QCOMPARE(label->text(), LinkLabel::MakerSiteText());
+  QCOMPARE(label->text(), bulls::MakerSiteText());
   QVERIFY(label->font().underline());
   QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
   QCOMPARE(label->font().pointSize(), 8);
@@ -129,8 +130,8 @@ void TestShellLinks::looksLikeALink() {
   QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
   // The whole address fits the label's 82 pixels.
   QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= 82);
-  QCOMPARE(LinkLabel::MakerSite().host(), LinkLabel::MakerSiteText());
-  QVERIFY(LinkLabel::MakerSite().host().endsWith(QLatin1String(".example")));
+  QCOMPARE(bulls::MakerSite().host(), bulls::MakerSiteText());
+  QVERIFY(bulls::MakerSite().host().endsWith(QLatin1String(".example")));
 }
 
 // The pointer is moved through the window, as the window system would move it, so that the
@@ -141,7 +142,7 @@ void TestShellLinks::hoverRemovesUnderlineAndLeavingRestoresIt_data() {
 
 void TestShellLinks::hoverRemovesUnderlineAndLeavingRestoresIt() {
   QFETCH(QString, which);
-  LinkLabel* label = Label(which);
+  bulls::LinkLabel* label = Label(which);
   QVERIFY(label != nullptr);
   QWindow* window = label->window()->windowHandle();
   const QPoint away = label->mapTo(label->window(), QPoint(label->width() / 2, -20));
@@ -167,7 +168,7 @@ void TestShellLinks::clickOpensTheMakersSiteAndChangesNothingElse_data() {
 
 void TestShellLinks::clickOpensTheMakersSiteAndChangesNothingElse() {
   QFETCH(QString, which);
-  LinkLabel* label = Label(which);
+  bulls::LinkLabel* label = Label(which);
   QVERIFY(label != nullptr);
   const bool splash_shown = splash_->isVisible();
   const bool game_shown = game_->isVisible();
@@ -176,18 +177,18 @@ void TestShellLinks::clickOpensTheMakersSiteAndChangesNothingElse() {
   const int page = game_->game->currentIndex();
 
   QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
-  QCOMPARE(catcher_->opened, QList<QUrl>{LinkLabel::MakerSite()});
+  QCOMPARE(catcher_->opened, QList<QUrl>{bulls::MakerSite()});
 
   QCOMPARE(splash_->isVisible(), splash_shown);
   QCOMPARE(game_->isVisible(), game_shown);
   QCOMPARE(splash_->geometry(), splash_place);
   QCOMPARE(game_->geometry(), game_place);
   QCOMPARE(game_->game->currentIndex(), page);
-  QCOMPARE(label->text(), LinkLabel::MakerSiteText());
+  QCOMPARE(label->text(), bulls::MakerSiteText());
 }
 
 void TestShellLinks::pressOnLabelReleasedElsewhereOpensNothing() {
-  LinkLabel* label = Label(QStringLiteral("Label14"));
+  bulls::LinkLabel* label = Label(QStringLiteral("Label14"));
   QVERIFY(label != nullptr);
   QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
   QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 30, label->height() / 2));
@@ -216,7 +217,7 @@ void TestShellLinks::inkReadsOnItsGround() {
   QFETCH(QColor, ground);
   QFETCH(QColor, link);
   QFETCH(QColor, expected);
-  const QColor ink = LinkLabel::InkOn(ground, link);
+  const QColor ink = bulls::LinkLabel::InkOn(ground, link);
   QVERIFY2(bulls::ContrastRatio(ink, ground) >= bulls::kReadableContrast,
            qPrintable(ink.name() + QLatin1String(" on ") + ground.name()));
   if (expected.isValid()) {
@@ -225,6 +226,12 @@ void TestShellLinks::inkReadsOnItsGround() {
     QVERIFY(ink != kNavy && ink != link);
     // Still a blue where there is room for one: navy's hue, or no hue at all at the far end.
     QVERIFY2(ink.hslHue() == kNavy.hslHue() || ink.hslSaturation() == 0, qPrintable(ink.name()));
+    // A blue reads with a little to spare, 5:1, so that a scheme a shade off still reads; only
+    // white or black at the far end may have less.
+    if (ink.hslSaturation() != 0) {
+      QVERIFY2(bulls::ContrastRatio(ink, ground) >= bulls::kReadableContrast + 0.5,
+               qPrintable(ink.name() + QLatin1String(" on ") + ground.name()));
+    }
   }
 }
 
@@ -257,7 +264,7 @@ void TestShellLinks::linkReadsInEveryScheme() {
   const uitest::SchemeInForce colours(palette);
   cleanup();
   init();
-  LinkLabel* label = Label(which);
+  bulls::LinkLabel* label = Label(which);
   QVERIFY(label != nullptr);
   const QColor ink = label->palette().color(QPalette::WindowText);
   const QColor ground = label->Ground();
@@ -266,7 +273,7 @@ void TestShellLinks::linkReadsInEveryScheme() {
   if (navy) {
     QCOMPARE(ink, kNavy);
   } else {
-    QCOMPARE(ink, LinkLabel::InkOn(ground, palette.color(QPalette::Link)));
+    QCOMPARE(ink, bulls::LinkLabel::InkOn(ground, palette.color(QPalette::Link)));
     QVERIFY(ink != kNavy);
     if (bulls::ContrastRatio(palette.color(QPalette::Link), ground) >= bulls::kReadableContrast) {
       QCOMPARE(ink, palette.color(QPalette::Link));
@@ -285,7 +292,7 @@ void TestShellLinks::linkReadsInEveryScheme() {
 
 // A desktop that turns dark while the game runs (and light again) takes the link along.
 void TestShellLinks::linkFollowsASchemeChangedWhileShown() {
-  LinkLabel* label = Label(QStringLiteral("Label14"));
+  bulls::LinkLabel* label = Label(QStringLiteral("Label14"));
   QVERIFY(label != nullptr);
   QCOMPARE(label->palette().color(QPalette::WindowText), kNavy);
   {
@@ -319,7 +326,7 @@ void TestShellLinks::keyboardFocusFramesTheLinkAroundItsText() {
   const uitest::SchemeInForce colours(palette);
   cleanup();
   init();
-  LinkLabel* label = Label(which);
+  bulls::LinkLabel* label = Label(which);
   QVERIFY(label != nullptr);
   QWidget* window = label->window();
   window->activateWindow();

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <optional>
 
 #include "ui/banner/banner.h"
 #include "ui/banner/startup.h"
@@ -39,6 +40,36 @@ class ShowCounter : public QObject {
   }
 };
 
+// Sets the variables for its lifetime, an empty value unsetting one, and puts them back after.
+class Environment {
+ public:
+  explicit Environment(const QList<QPair<const char*, QByteArray>>& values) {
+    for (const auto& [name, value] : values) {
+      saved_ << qMakePair(
+          name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+      if (value.isEmpty()) {
+        qunsetenv(name);
+      } else {
+        qputenv(name, value);
+      }
+    }
+  }
+  ~Environment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        qputenv(name, *value);
+      } else {
+        qunsetenv(name);
+      }
+    }
+  }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+ private:
+  QList<QPair<const char*, std::optional<QByteArray>>> saved_;
+};
+
 void HandOver() {
   for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
   QTest::mouseClick(Form2->Button1, Qt::LeftButton);
@@ -52,6 +83,8 @@ class TestShellStartup : public QObject {
  private slots:
   void cleanup();
 
+  void displayToOpenReadsTheEnvironmentAndTheCommandLine_data();
+  void displayToOpenReadsTheEnvironmentAndTheCommandLine();
   void startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow();
   void generatorIsSeededFromTheClock();
   void everyWayOfClosingTheGameWindowEndsTheProgram_data();
@@ -62,12 +95,56 @@ class TestShellStartup : public QObject {
 };
 
 void TestShellStartup::cleanup() {
-  ShutDown();
+  bulls::ShutDown();
   SplashState = 0;
 }
 
+void TestShellStartup::displayToOpenReadsTheEnvironmentAndTheCommandLine_data() {
+  QTest::addColumn<QByteArray>("display");
+  QTest::addColumn<QByteArray>("wayland");
+  QTest::addColumn<QByteArray>("platform");
+  QTest::addColumn<QStringList>("arguments");  // after the program's name
+  QTest::addColumn<bool>("open");
+  const QStringList none;
+  // A terminal with no display: the game must not try one.
+  QTest::newRow("nothing") << QByteArray() << QByteArray() << QByteArray() << none << false;
+  QTest::newRow("another option only")
+      << QByteArray() << QByteArray() << QByteArray() << QStringList{"--version"} << false;
+  QTest::newRow("X11") << QByteArray(":0") << QByteArray() << QByteArray() << none << true;
+  QTest::newRow("Wayland") << QByteArray() << QByteArray("wayland-0") << QByteArray() << none
+                           << true;
+  QTest::newRow("QT_QPA_PLATFORM=offscreen")
+      << QByteArray() << QByteArray() << QByteArray("offscreen") << none << true;
+  QTest::newRow("-platform offscreen") << QByteArray() << QByteArray() << QByteArray()
+                                       << QStringList{"-platform", "offscreen"} << true;
+  QTest::newRow("--platform=offscreen") << QByteArray() << QByteArray() << QByteArray()
+                                        << QStringList{"--platform=offscreen"} << true;
+  QTest::newRow("-platform after another option")
+      << QByteArray() << QByteArray() << QByteArray()
+      << QStringList{"-style", "Fusion", "-platform", "offscreen"} << true;
+}
+
+// Whether the game tries a display at all: with none, the program is made on the offscreen
+// platform and only answers its command line.
+void TestShellStartup::displayToOpenReadsTheEnvironmentAndTheCommandLine() {
+  QFETCH(QByteArray, display);
+  QFETCH(QByteArray, wayland);
+  QFETCH(QByteArray, platform);
+  QFETCH(QStringList, arguments);
+  QFETCH(bool, open);
+
+  const Environment environment(
+      {{"DISPLAY", display}, {"WAYLAND_DISPLAY", wayland}, {"QT_QPA_PLATFORM", platform}});
+  QList<QByteArray> bytes{"bulls-and-cows"};
+  for (const QString& argument : arguments) bytes << argument.toUtf8();
+  QList<const char*> argv;
+  for (const QByteArray& b : bytes) argv << b.constData();
+  argv << nullptr;
+  QCOMPARE(bulls::DisplayToOpen(static_cast<int>(bytes.size()), argv.constData()), open);
+}
+
 void TestShellStartup::startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow() {
-  StartUp();
+  bulls::StartUp();
   QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tovilark. Быки и коровы"));
   QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tovilark. Быки и коровы"));
   QCOMPARE(QCoreApplication::applicationName().size(), 23);
@@ -114,7 +191,7 @@ void TestShellStartup::everyWayOfClosingTheGameWindowEndsTheProgram_data() {
 void TestShellStartup::everyWayOfClosingTheGameWindowEndsTheProgram() {
   QFETCH(QString, button);
   QFETCH(int, page);
-  StartUp();
+  bulls::StartUp();
   QPushButton* exit = nullptr;
   if (!button.isEmpty()) {
     exit = Form1->findChild<QPushButton*>(button);
@@ -145,7 +222,7 @@ void TestShellStartup::closingTheSplashWindowOnScreenEndsTheProgram_data() {
 
 void TestShellStartup::closingTheSplashWindowOnScreenEndsTheProgram() {
   QFETCH(int, ticks);
-  StartUp();
+  bulls::StartUp();
   ShowCounter game_shows(Form1);
   const int code = RunLoop(
       [ticks] {
@@ -160,7 +237,7 @@ void TestShellStartup::closingTheSplashWindowOnScreenEndsTheProgram() {
 
 // "далее" hides the splash window; the program runs on with the game window.
 void TestShellStartup::hidingTheSplashWindowDoesNotEndTheProgram() {
-  StartUp();
+  bulls::StartUp();
   const int code = RunLoop(HandOver, 600);
   QCOMPARE(code, kStillRunning);
   QVERIFY(!Form2->isVisible());

@@ -34,7 +34,7 @@ struct Outcome {
 int Probe(int argc, char** argv) {
   std::unique_ptr<QApplication> app;
   if (qEnvironmentVariable(kProbe) == QLatin1String("game")) {
-    app = MakeApplication(argc, argv);
+    app = bulls::MakeApplication(argc, argv);
   } else {
     app = std::make_unique<QApplication>(argc, argv);
   }
@@ -179,7 +179,7 @@ void TestStyle::styleNamedByPlayer() {
   for (const QString& argument : arguments) bytes << argument.toLocal8Bit();
   std::vector<const char*> argv;
   for (const QByteArray& b : bytes) argv.push_back(b.constData());
-  QCOMPARE(StyleNamedByPlayer(int(argv.size()), argv.data(), style_override), named);
+  QCOMPARE(bulls::StyleNamedByPlayer(int(argv.size()), argv.data(), style_override), named);
 }
 
 void TestStyle::styleTaken_data() {

@@ -192,7 +192,7 @@ void TestPage::cleanup() {
 }
 
 void TestPage::Run(int style, int repeats) {
-  auto* group = Find<RadioGroup>(form(), "RadioGroup_Test");
+  auto* group = Find<bulls::RadioGroup>(form(), "RadioGroup_Test");
   QTest::mouseClick(group->Items().at(style), Qt::LeftButton);
   Find<QSlider>(form(), "TrackBar_test")->setValue(repeats);
   QTest::mouseClick(Find<QPushButton>(form(), "Button_Test"), Qt::LeftButton);
@@ -245,7 +245,7 @@ void TestPage::controlsStartInTheirInitialState() {
   QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
-  auto* group = Find<RadioGroup>(form(), "RadioGroup_Test");
+  auto* group = Find<bulls::RadioGroup>(form(), "RadioGroup_Test");
   QCOMPARE(group->title(), QStringLiteral("стиль игры"));
   QCOMPARE(group->Items().size(), 3);
   QCOMPARE(group->ItemText(0), QStringLiteral("по порядку"));
@@ -282,7 +282,7 @@ void TestPage::noTextIsCutAtStart() {
     auto* label = Find<QLabel>(form(), name);
     QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
   }
-  for (QRadioButton* item : Find<RadioGroup>(form(), "RadioGroup_Test")->Items()) {
+  for (QRadioButton* item : Find<bulls::RadioGroup>(form(), "RadioGroup_Test")->Items()) {
     QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(item->text()));
     QVERIFY2(item->geometry().bottom() < item->parentWidget()->height(), qPrintable(item->text()));
   }
@@ -304,7 +304,7 @@ void TestPage::tabWalksThePageInItsOrder_data() {
 
 void TestPage::tabWalksThePageInItsOrder() {
   QFETCH(int, chosen);
-  Find<RadioGroup>(form(), "RadioGroup_Test")->SetItemIndex(chosen);
+  Find<bulls::RadioGroup>(form(), "RadioGroup_Test")->SetItemIndex(chosen);
   form()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form()));
   auto* first = Find<QPushButton>(form(), "Button_Test");
@@ -508,7 +508,7 @@ void TestPage::runSelectsItsStyleOnTheComputerPage_data() {
 void TestPage::runSelectsItsStyleOnTheComputerPage() {
   QFETCH(int, tested);
   QFETCH(int, before);
-  auto* stil = Find<RadioGroup>(form(), "RadioGroup_stil");
+  auto* stil = Find<bulls::RadioGroup>(form(), "RadioGroup_stil");
   QVERIFY(stil != nullptr);
   stil->SetItemIndex(before);
   QCOMPARE(stil->ItemIndex(), before);

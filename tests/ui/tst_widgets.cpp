@@ -7,7 +7,9 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <optional>
 
+#include "support/localeclock.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "widgets/errorbox.h"
@@ -21,7 +23,7 @@ struct RadioFixture {
   RadioFixture() {
     auto* layout = new QHBoxLayout(&window);
     before = new QPushButton(QStringLiteral("до"), &window);
-    group = new RadioGroup(&window);
+    group = new bulls::RadioGroup(&window);
     group->setTitle(QStringLiteral("стиль игры"));
     auto* column = new QVBoxLayout(group);
     for (const char* text : {"по порядку", "наугад", "интеллектуально"}) {
@@ -35,7 +37,7 @@ struct RadioFixture {
   }
   QWidget window;
   QPushButton* before = nullptr;
-  RadioGroup* group = nullptr;
+  bulls::RadioGroup* group = nullptr;
   QPushButton* after = nullptr;
 };
 
@@ -45,11 +47,8 @@ class SharedWidgetsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QLocale::setDefault(QLocale::c()); }
-  void cleanup() {
-    QLocale::setDefault(QLocale::c());
-    bulls::SetClock({});
-  }
+  void init() { locale_and_clock.emplace(); }
+  void cleanup() { locale_and_clock.reset(); }
 
   void gameLogAppendsAndClears();
   void gameLogReadsLeftToRightAfterAnArabicMarker();
@@ -57,6 +56,9 @@ class SharedWidgetsTest : public QObject {
   void errorBox();
   void radioGroupReadsAndSetsItsChoice();
   void radioGroupIsOneTabStopEnteredAtItsChoice();
+
+ private:
+  std::optional<testsupport::LocaleAndClock> locale_and_clock;
 };
 
 // Lines go at the end; a cleared log starts again at its first line, with no empty line left.
@@ -68,11 +70,11 @@ void SharedWidgetsTest::gameLogAppendsAndClears() {
 
   log.Clear();
   QCOMPARE(bulls::GameLog::Lines(&memo), QStringList{});
-  log.Stamped(QStringLiteral("- Игра начата"));
+  log.Plain(bulls::StampedLine(QStringLiteral("- Игра начата")));
   clock.Set(14, 5, 20);
   log.Plain(QStringLiteral("всего 5040 вариантов"));
-  log.Stamped(QStringLiteral("- быков: 01, коров: 2."));
-  log.Stamped(QStringLiteral("- тест закончен"), bulls::TimeOfDay(9, 0, 0));
+  log.Plain(bulls::StampedLine(QStringLiteral("- быков: 01, коров: 2.")));
+  log.Plain(bulls::StampedLine(bulls::TimeOfDay(9, 0, 0), QStringLiteral("- тест закончен")));
   const QString longLine(300, u'ж');
   log.Plain(longLine);
   QCOMPARE(
@@ -94,14 +96,14 @@ void SharedWidgetsTest::gameLogReadsLeftToRightAfterAnArabicMarker() {
   uitest::FixedClock clock(14, 5, 9);
   QPlainTextEdit memo;
   bulls::GameLog log(&memo);
-  log.Stamped(QStringLiteral("- Игра начата"));
+  log.Plain(bulls::StampedLine(QStringLiteral("- Игра начата")));
   log.Plain(QStringLiteral("всего 5040 вариантов"));
   QCOMPARE(bulls::GameLog::Lines(&memo).first(), QStringLiteral("2:05:09 \u0645- Игра начата"));
   for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next()) {
     QCOMPARE(b.textDirection(), Qt::LeftToRight);
   }
   log.Clear();
-  log.Stamped(QStringLiteral("- Игра начата"));
+  log.Plain(bulls::StampedLine(QStringLiteral("- Игра начата")));
   QCOMPARE(memo.document()->firstBlock().textDirection(), Qt::LeftToRight);
 }
 
@@ -124,7 +126,7 @@ void SharedWidgetsTest::errorBox() {
   owner.show();
   QVERIFY(QTest::qWaitForWindowExposed(&owner));
   uitest::BoxCatcher catcher;
-  bulls::ShowErrorBox(&owner, text);
+  bulls::ShowErrorBox(&owner, bulls::ErrorCaption(), text);
   QCOMPARE(catcher.boxes.size(), 1);
   QCOMPARE(catcher.Texts(), QStringList{text});
   QCOMPARE(catcher.boxes.first().caption, QStringLiteral("ошибка"));

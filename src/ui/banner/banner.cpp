@@ -6,14 +6,16 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "access/accessibility.h"
+#include "layout/centring.h"
+#include "layout/fonts.h"
+#include "layout/formstates.h"
+#include "layout/labelsize.h"
+#include "text/texts.h"
 #include "ui/banner/startup.h"
 #include "ui/unit1/Unit1.h"
 #include "ui_banner.h"
-#include "widgets/centring.h"
-#include "widgets/fonts.h"
-#include "widgets/formstates.h"
 #include "widgets/keyboard.h"
-#include "widgets/labelsize.h"
 #include "widgets/linklabel.h"
 #include "widgets/titlestrip.h"
 
@@ -42,7 +44,9 @@ void OnWhite(QLabel* label) {
 }  // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+  // As the start-up does, for a window made without it (the tests make theirs so).
   bulls::UseDesignFonts();
+  bulls::InstallAccessibility();
   // The timers count from the window's creation, not from its first showing.
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -61,6 +65,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   Image4 = ui.Image4;
   Label1 = ui.Label1;
   Label2 = ui.Label2;
+  Label2->setText(bulls::MakerSiteText());
   Button1 = ui.Button1;
 
   Timer2 = new QTimer(this);
@@ -79,21 +84,21 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   if (bulls::OnWayland()) {
     // Qt keeps a frameless window's title bar when the flags name any of its buttons.
     flags = Qt::Window | Qt::FramelessWindowHint;
-    strip = new bulls::TitleStrip(this);
+    strip = new bulls::TitleStrip(this, bulls::MinimizeButtonName(), bulls::CloseButtonName());
   }
   setWindowFlags(flags);
   bulls::KeepFormInEveryState(this, QSize(399, 317), strip);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(bulls::ProgramIcon());
   OnWhite(Label1);
   OnWhite(Label2);
   bulls::AutoSizeLabels(this);
   bulls::CentreOnScreen(this);
 
-  connect(Label2, &LinkLabel::Clicked, this, &TForm2::Label2Click);
-  connect(Label2, &LinkLabel::MouseMoved, this, &TForm2::Label2MouseMove);
-  connect(Label2, &LinkLabel::MouseLeft, this, &TForm2::Label2MouseLeave);
+  connect(Label2, &bulls::LinkLabel::Clicked, this, &TForm2::Label2Click);
+  connect(Label2, &bulls::LinkLabel::MouseMoved, this, &TForm2::Label2MouseMove);
+  connect(Label2, &bulls::LinkLabel::MouseLeft, this, &TForm2::Label2MouseLeave);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   bulls::ButtonsTakeReturn(this);
 
@@ -143,7 +148,7 @@ void TForm2::Timer2Timer() {
 }
 
 void TForm2::Label2Click() {
-  LinkLabel::Open(LinkLabel::MakerSite());
+  bulls::LinkLabel::Open(bulls::MakerSite());
 }
 
 void TForm2::Label2MouseLeave() {

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ui/banner/nodisplay_p.h"
+#include "nodisplay_p.h"
+
+namespace bulls {
 
 namespace {
 
@@ -122,3 +124,5 @@ QString WhatCouldNotOpen(const QString& qt_said, const QByteArray& x_display,
   what.removeDuplicates();
   return what.isEmpty() ? QStringLiteral("a display") : what.join(QStringLiteral(", nor "));
 }
+
+}  // namespace bulls

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace bulls {
+
 // Lives while the application object is made. `restart` is the command line to start again
 // with: main's arguments as they came, less the -platform option that failed. For the game, what
 // Qt said meanwhile goes on to the handler before once the application object exists. For the
@@ -34,3 +36,5 @@ QString TakeDisplayFailure();
 // not connect to display :99' or 'Failed to create wl_display (...)'.
 QString WhatCouldNotOpen(const QString& qt_said, const QByteArray& x_display,
                          const QByteArray& wayland_display);
+
+}  // namespace bulls

@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "access/accessibility.h"
+#include "layout/fonts.h"
+#include "nodisplay_p.h"
 #include "ui/banner/banner.h"
-#include "ui/banner/nodisplay_p.h"
 #include "ui/unit1/Unit1.h"
-#include "widgets/fonts.h"
+
+namespace bulls {
 
 namespace {
 
@@ -198,7 +201,8 @@ void StartUp() {
   QCoreApplication::setApplicationName(ApplicationTitle());
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
   QGuiApplication::setWindowIcon(ProgramIcon());
-  bulls::UseDesignFonts();
+  UseDesignFonts();
+  InstallAccessibility();
 
   Form2 = new TForm2;
   EndWhenClosed(Form2);
@@ -212,3 +216,5 @@ void ShutDown() {
   delete Form2;
   Form2 = nullptr;
 }
+
+}  // namespace bulls

@@ -6,15 +6,16 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "access/accessibility.h"
+#include "layout/centring.h"
+#include "layout/fonts.h"
+#include "layout/formstates.h"
+#include "layout/labelsize.h"
+#include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/banner/startup.h"
 #include "ui_Unit1.h"
-#include "widgets/accessibility.h"
-#include "widgets/centring.h"
-#include "widgets/fonts.h"
-#include "widgets/formstates.h"
 #include "widgets/keyboard.h"
-#include "widgets/labelsize.h"
 #include "widgets/linklabel.h"
 
 TForm1* Form1 = nullptr;
@@ -39,6 +40,7 @@ class FormCloseWatcher : public QObject {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  // As the start-up does, for a window made without it (the tests make theirs so).
   bulls::UseDesignFonts();
   bulls::InstallAccessibility();
   Ui::TForm1 ui;
@@ -53,24 +55,25 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Button_spravkaexit = ui.Button_spravkaexit;
   Label14 = ui.Label14;
   Button_sozdexit = ui.Button_sozdexit;
+  Label14->setText(bulls::MakerSiteText());
 
   // The outer size follows from the client size; pinning the client pins the window.
   bulls::KeepFormInEveryState(this, QSize(520, 424));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(bulls::ProgramIcon());
 
   connect(Button_spravkaexit, &QPushButton::clicked, this, &TForm1::Button_spravkaexitClick);
   connect(Button_sozdexit, &QPushButton::clicked, this, &TForm1::Button_sozdexitClick);
-  connect(Label14, &LinkLabel::Clicked, this, &TForm1::Label14Click);
-  connect(Label14, &LinkLabel::MouseMoved, this, &TForm1::Label14MouseMove);
-  connect(Label14, &LinkLabel::MouseLeft, this, &TForm1::Label14MouseLeave);
+  connect(Label14, &bulls::LinkLabel::Clicked, this, &TForm1::Label14Click);
+  connect(Label14, &bulls::LinkLabel::MouseMoved, this, &TForm1::Label14MouseMove);
+  connect(Label14, &bulls::LinkLabel::MouseLeft, this, &TForm1::Label14MouseLeave);
   installEventFilter(new FormCloseWatcher(this));
 
   SetupKompPage();
   SetupChelPage();
   SetupTestbenchPage();
-  bulls::NameTabScrollButtons(game);
+  bulls::NameTabScrollButtons(game, bulls::TabScrollLeftName(), bulls::TabScrollRightName());
   // The help text and the logs keep a caret, so that the arrow keys read them line by line; a
   // read-only box does not scroll after it by itself.
   for (QPlainTextEdit* memo : {Memo_spravka, Memo_komp_hod, Memo_chel_hod, Memo_Test}) {
@@ -105,7 +108,7 @@ void TForm1::Button_spravkaexitClick() {
 }
 
 void TForm1::Label14Click() {
-  LinkLabel::Open(LinkLabel::MakerSite());
+  bulls::LinkLabel::Open(bulls::MakerSite());
 }
 
 void TForm1::Label14MouseMove() {

@@ -5,10 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "access/announcer.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
 #include "ui_chel_page.h"
-#include "widgets/announcer.h"
 #include "widgets/errorbox.h"
 #include "widgets/gamelog.h"
 #include "widgets/keyboard.h"
@@ -50,7 +50,7 @@ void TForm1::Button_chel_newgameClick() {
   ChelStartTime = bulls::TimeOfDayNow();
   const QString started = QStringLiteral("игра начата, введите предполагаемое число");
   // The start line carries the game's own start time, not a second reading of the clock.
-  log.Stamped(QStringLiteral("- ") + started, ChelStartTime);
+  log.Plain(bulls::StampedLine(ChelStartTime, QStringLiteral("- ") + started));
   Button_chel_nextshag->setEnabled(true);
   Button_slabo->setEnabled(true);
   Edit_chel_slabo->clear();
@@ -64,7 +64,8 @@ void TForm1::Button_chel_newgameClick() {
 void TForm1::Button_chel_nextshagClick() {
   const bulls::Number guess = bulls::ReadNumber(Edit_chel_variant->text(), 0);
   if (!bulls::NumberIsValid(guess)) {
-    bulls::ShowErrorBox(this, QStringLiteral("вы ввели не корректное число, введите его заново"));
+    bulls::ShowErrorBox(this, bulls::ErrorCaption(),
+                        QStringLiteral("вы ввели не корректное число, введите его заново"));
     return;
   }
   const bulls::BullsCows score = bulls::CountBullsCows(ChelSecret, guess);
@@ -74,7 +75,7 @@ void TForm1::Button_chel_nextshagClick() {
   Edit_chel_k->setText(cows_text);
 
   bulls::GameLog log(Memo_chel_hod);
-  log.Stamped(QStringLiteral("- вы ввели ") + bulls::NumberText(guess));
+  log.Plain(bulls::StampedLine(QStringLiteral("- вы ввели ") + bulls::NumberText(guess)));
   const QString score_line =
       QStringLiteral("быков: ") + bulls_text + QStringLiteral(", коров: ") + cows_text;
   log.Plain(score_line);
@@ -107,7 +108,7 @@ void TForm1::Button_slaboClick() {
   const double stamp = bulls::TimeOfDayNow();
   const QString given_up = QStringLiteral("вы закончили игру, не угадав число. Вы угадывали ") +
                            bulls::ElapsedText(ChelStartTime, bulls::TimeOfDayNow());
-  bulls::GameLog(Memo_chel_hod).Stamped(QStringLiteral("- ") + given_up, stamp);
+  bulls::GameLog(Memo_chel_hod).Plain(bulls::StampedLine(stamp, QStringLiteral("- ") + given_up));
   Button_chel_newgame->setFocus();
   // The secret first, in the words of its label: it is what the player gave up to hear.
   bulls::Announce(this, {Label13->text() + u' ' + Edit_chel_slabo->text(), given_up});

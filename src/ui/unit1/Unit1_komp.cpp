@@ -7,10 +7,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "access/announcer.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
 #include "ui_komp_page.h"
-#include "widgets/announcer.h"
 #include "widgets/errorbox.h"
 #include "widgets/gamelog.h"
 #include "widgets/keyboard.h"
@@ -100,7 +100,7 @@ void TForm1::Button_komp_newgameClick() {
   bulls::GameLog log(Memo_komp_hod);
   log.Clear();
   engine.KompStartTime = bulls::TimeOfDayNow();
-  log.Stamped(QStringLiteral("- Игра начата"));
+  log.Plain(bulls::StampedLine(QStringLiteral("- Игра начата")));
   const QString all_line = QStringLiteral("всего ") + bulls::CountText(engine.Variants[0]) +
                            QStringLiteral(" вариантов");
   log.Plain(all_line);
@@ -113,10 +113,9 @@ bool TForm1::CheckKompAnswer() {
   bool accepted = true;
   const std::int32_t typed_bulls = bulls::ReadNumber(Edit_komp_game_b->text(), kUnreadableCount);
   const std::int32_t typed_cows = bulls::ReadNumber(Edit_komp_game_k->text(), kUnreadableCount);
-  // Both counts are within 0..4 before they are added, so the sum cannot overflow.
-  if (typed_bulls > 4 || typed_bulls < 0 || typed_cows > 4 || typed_cows < 0 ||
-      typed_bulls + typed_cows > 4) {
-    bulls::ShowErrorBox(this, QStringLiteral("вы не корректно ввели количество быков и коров"));
+  if (!bulls::AnswerIsValid(typed_bulls, typed_cows)) {
+    bulls::ShowErrorBox(this, bulls::ErrorCaption(),
+                        QStringLiteral("вы не корректно ввели количество быков и коров"));
     accepted = false;
   }
   if (CheckBox_proverka->isChecked()) {
@@ -124,8 +123,9 @@ bool TForm1::CheckKompAnswer() {
         bulls::ReadNumber(Edit_komp_prov_chislo->text(), kUnreadableSecret);
     if (!bulls::NumberIsValid(secret)) {
       // Line feed before carriage return: the order the game has always used.
-      bulls::ShowErrorBox(this, QStringLiteral("вы не корректно ввели загаданное число,\n\r"
-                                               "введите правильно, или отключите проверку"));
+      bulls::ShowErrorBox(this, bulls::ErrorCaption(),
+                          QStringLiteral("вы не корректно ввели загаданное число,\n\r"
+                                         "введите правильно, или отключите проверку"));
       accepted = false;
     }
   }
@@ -135,11 +135,12 @@ bool TForm1::CheckKompAnswer() {
 void TForm1::Button_komp_nextshagClick() {
   bulls::GameLog log(Memo_komp_hod);
   if (!CheckKompAnswer()) {
-    log.Stamped(QStringLiteral("- некорректный ввод"));
+    log.Plain(bulls::StampedLine(QStringLiteral("- некорректный ввод")));
     return;
   }
-  log.Stamped(QStringLiteral("- быков: ") + Edit_komp_game_b->text() + QStringLiteral(", коров: ") +
-              Edit_komp_game_k->text() + QStringLiteral("."));
+  log.Plain(bulls::StampedLine(QStringLiteral("- быков: ") + Edit_komp_game_b->text() +
+                               QStringLiteral(", коров: ") + Edit_komp_game_k->text() +
+                               QStringLiteral(".")));
 
   // Once a valid secret has been used in a step it stays fixed for the rest of the game.
   if (bulls::NumberIsValid(bulls::ReadNumber(Edit_komp_prov_chislo->text(), kUnreadableSecret))) {
@@ -154,7 +155,7 @@ void TForm1::Button_komp_nextshagClick() {
         bulls::ReadNumber(Edit_komp_prov_chislo->text(), kUnreadableSecret);
     const bulls::BullsCows truth = bulls::CountBullsCows(engine.CurrentVariant, secret);
     if (typed_bulls != truth.bulls || typed_cows != truth.cows) {
-      bulls::ShowErrorBox(this,
+      bulls::ShowErrorBox(this, bulls::ErrorCaption(),
                           QStringLiteral("вы не правильно посчитали быков и коров, пересчитайте."));
       log.Plain(QStringLiteral("вы не правильно посчитали быков или коров"));
       return;
@@ -224,7 +225,8 @@ void TForm1::CheckBox_proverkaClick() {
 void TForm1::Button_komp_prov_startClick() {
   const bulls::Number secret = bulls::ReadNumber(Edit_komp_prov_chislo->text(), kUnreadableSecret);
   if (!bulls::NumberIsValid(secret)) {
-    bulls::ShowErrorBox(this, QStringLiteral("загаданное число не корректно, введите его заново"));
+    bulls::ShowErrorBox(this, bulls::ErrorCaption(),
+                        QStringLiteral("загаданное число не корректно, введите его заново"));
     return;
   }
   const bulls::BullsCows counts = bulls::CountBullsCows(engine.CurrentVariant, secret);

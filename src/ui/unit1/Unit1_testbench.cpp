@@ -8,10 +8,10 @@
 #include <QSlider>
 #include <array>
 
+#include "access/announcer.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
 #include "ui_testbench_page.h"
-#include "widgets/announcer.h"
 #include "widgets/gamelog.h"
 #include "widgets/radiogroup.h"
 

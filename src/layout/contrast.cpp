@@ -1,4 +1,4 @@
-#include "widgets/contrast.h"
+#include "layout/contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -63,6 +63,10 @@ std::string FormatNumber(Number n);
 // 0123 against 1000 gives 0 bulls, 2 cows; 0 against 0 gives 4 bulls, 4 cows.
 BullsCows CountBullsCows(Number a, Number b);
 
+// An answer a player may give: each count 0 to 4 and their sum at most 4. It says nothing about
+// whether any candidate is left that has that answer.
+bool AnswerIsValid(std::int32_t bulls, std::int32_t cows);
+
 // A uniform integer in [0, m) from uniform raw words, for 1 <= m <= the word's range. Plain
 // modulo would favour the low residues; the lowest (range mod m) words are drawn again instead.
 // A template so that the tests can run it over every 16-bit word.

@@ -10,6 +10,8 @@
 class QApplication;
 class QWidget;
 
+namespace bulls {
+
 // The style a player named for the game, or nothing: -style NAME or -style=NAME (also with two
 // dashes) on the command line as main got it, before Qt takes its own options out, else
 // QT_STYLE_OVERRIDE. The command line wins, as in Qt.
@@ -40,7 +42,8 @@ QIcon ProgramIcon();
 // program in any case, saying so in one line, with exit code 1.
 void AnswerCommandLine();
 
-// Needs the application object; sets Form2 and Form1 and shows the splash window. The caller
+// Needs the application object; puts the game's accessibility in place, sets Form2 and Form1 and
+// shows the splash window. The caller
 // then runs the message loop, which ends when the splash window is closed.
 void StartUp();
 
@@ -50,3 +53,5 @@ void EndWhenClosed(QWidget* window);
 
 // Deletes both windows; for the end of main and for tests that start up more than once.
 void ShutDown();
+
+}  // namespace bulls

@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <cstdint>
 
+namespace bulls {
 class LinkLabel;
+}
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -27,7 +29,7 @@ class TForm2 : public QWidget {
   QTimer* Timer2 = nullptr;
   QLabel* Image4 = nullptr;
   QLabel* Label1 = nullptr;
-  LinkLabel* Label2 = nullptr;
+  bulls::LinkLabel* Label2 = nullptr;
   QPushButton* Button1 = nullptr;
 
   // Handlers, in the order the game has always declared them; the timers' handlers are also what a

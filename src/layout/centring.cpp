@@ -1,4 +1,4 @@
-#include "widgets/centring.h"
+#include "layout/centring.h"
 
 #include <QGuiApplication>
 #include <QScreen>

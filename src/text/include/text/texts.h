@@ -1,10 +1,13 @@
 // The texts every page shares: reading a number from a field, the decimal text of a count, the
-// time of day and its text, the general floating-point form, and the lines of a test report.
+// time of day and its text, the general floating-point form, the lines of a test report, and the
+// few texts the shared widgets and the accessibility are given: the maker's site, the error box's
+// caption, the names of the tab scroll buttons.
 // Qt Core only, so that bulls-bench prints exactly what the "тест" page logs.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <cstdint>
 #include <functional>
 
@@ -51,6 +54,8 @@ QString FloatText(double value);
 
 // A time-stamped log line: the time text followed at once by `text` (which begins with "- ").
 QString StampedLine(double time_of_day, const QString& text);
+// The same, stamped with the time of day read now.
+QString StampedLine(const QString& text);
 
 QString ReportRule();  // 95 hyphens
 
@@ -61,5 +66,21 @@ QStringList ReportOpening(Style style, double start);
 // 10 questions, a line for longer games when there were any, and the closing rule.
 // `end` stamps the end line; `now` is read for the duration.
 QStringList ReportClosing(const StyleMeasurement& m, double start, double end, double now);
+
+// The maker's site: what the game's link labels show and open. The reserved .example domain
+// names no real site.
+QString MakerSiteText();
+QUrl MakerSite();
+
+// The caption of every error box.
+QString ErrorCaption();
+
+// What a screen reader calls the game window's tab scroll buttons.
+QString TabScrollLeftName();
+QString TabScrollRightName();
+
+// What a screen reader calls the buttons of the splash's own title bar (on Wayland).
+QString MinimizeButtonName();
+QString CloseButtonName();
 
 }  // namespace bulls

@@ -1,4 +1,4 @@
-#include "widgets/accessibility.h"
+#include "access/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "notice_p.h"
 #include "widgets/linklabel.h"
 
 namespace bulls {
@@ -187,6 +188,7 @@ class TabBarInterface : public QAccessibleWidget {
 };
 
 QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
+  if (QAccessibleInterface* notice = NoticeInterfaceFor(object)) return notice;
   if (auto* link = qobject_cast<LinkLabel*>(object)) return new LinkInterface(link);
   if (auto* bar = qobject_cast<QTabBar*>(object)) return new TabBarInterface(bar);
   auto* label = qobject_cast<QLabel*>(object);
@@ -208,16 +210,17 @@ void InstallAccessibility() {
   static bool installed = false;
   if (installed) return;
   QAccessible::installFactory(Factory);
+  InstallUpdateFilter();
   installed = true;
 }
 
-void NameTabScrollButtons(QTabWidget* tabs) {
+void NameTabScrollButtons(QTabWidget* tabs, const QString& left_name, const QString& right_name) {
   QTabBar* bar = tabs->tabBar();
   if (auto* left = bar->findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"))) {
-    left->setAccessibleName(QStringLiteral("прокрутить закладки влево"));
+    left->setAccessibleName(left_name);
   }
   if (auto* right = bar->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"))) {
-    right->setAccessibleName(QStringLiteral("прокрутить закладки вправо"));
+    right->setAccessibleName(right_name);
   }
 }
 

@@ -1,5 +1,5 @@
 // The game window: five pages in one tab control. Each game page has a form and a source of its
-// own (Unit1_komp.cpp, Unit1_chel.cpp, Unit1_test.cpp); the frame, help and creators pages are
+// own (Unit1_komp.cpp, Unit1_chel.cpp, Unit1_testbench.cpp); the frame, help and creators pages are
 // Unit1.cpp.
 #pragma once
 
@@ -17,8 +17,11 @@ class QProgressBar;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+
+namespace bulls {
 class LinkLabel;
 class RadioGroup;
+}  // namespace bulls
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -51,7 +54,7 @@ class TForm1 : public QWidget {
   QGroupBox* komp_game = nullptr;
   QLineEdit* Edit_komp_variant = nullptr;
   QPushButton* Button_komp_newgame = nullptr;
-  RadioGroup* RadioGroup_stil = nullptr;
+  bulls::RadioGroup* RadioGroup_stil = nullptr;
   QPushButton* Button_komp_exit = nullptr;
   QPlainTextEdit* Memo_chel_hod = nullptr;
   QLabel* Label9 = nullptr;
@@ -73,14 +76,14 @@ class TForm1 : public QWidget {
   QGroupBox* chel_hod = nullptr;
   QWidget* TabSheet3 = nullptr;
   QWidget* TabSheet4 = nullptr;
-  LinkLabel* Label14 = nullptr;
+  bulls::LinkLabel* Label14 = nullptr;
   QPlainTextEdit* Memo_spravka = nullptr;
   QPushButton* Button_spravkaexit = nullptr;
   QPushButton* Button_sozdexit = nullptr;
   QWidget* TabSheet5 = nullptr;
   QLabel* Label16 = nullptr;
   QPlainTextEdit* Memo_Test = nullptr;
-  RadioGroup* RadioGroup_Test = nullptr;
+  bulls::RadioGroup* RadioGroup_Test = nullptr;
   QPushButton* Button_Test = nullptr;
   QPushButton* Button_test_exit = nullptr;
   QProgressBar* ProgressBar_test = nullptr;

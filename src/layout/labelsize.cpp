@@ -1,4 +1,4 @@
-#include "widgets/labelsize.h"
+#include "layout/labelsize.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -7,6 +7,8 @@
 
 class QRadioButton;
 
+namespace bulls {
+
 class RadioGroup : public QGroupBox {
   Q_OBJECT
  public:
@@ -24,3 +26,5 @@ class RadioGroup : public QGroupBox {
  private:
   void KeepTabOnChosen();
 };
+
+}  // namespace bulls

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace bulls {
+
 class LinkLabel : public QLabel {
   Q_OBJECT
 
@@ -18,11 +20,6 @@ class LinkLabel : public QLabel {
 
   void SetUnderlined(bool underlined);
   bool Underlined() const;
-
-  // The maker's site: what the game's link labels show and open. The reserved .example domain
-  // names no real site.
-  static QString MakerSiteText();
-  static QUrl MakerSite();
 
   // Hands the address to the desktop; whether a browser came up is not our concern.
   static void Open(const QUrl& address);
@@ -65,3 +62,5 @@ class LinkLabel : public QLabel {
   // While the keyboard has the focus on the link; a child of the label's parent.
   QPointer<FocusFrame> focus_frame_;
 };
+
+}  // namespace bulls

@@ -1,4 +1,4 @@
-#include "widgets/formstates.h"
+#include "layout/formstates.h"
 
 #include <QEvent>
 #include <QGuiApplication>

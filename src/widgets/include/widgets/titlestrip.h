@@ -11,12 +11,12 @@ namespace bulls {
 // The window's icon and caption, minimize and close, and no maximize: for a window that offers
 // no maximize on a Wayland compositor, where Qt's own title bar has a maximize button on every
 // window. Dragging the bar moves the window; a double click on it does nothing. Its buttons
-// take no keyboard focus, as a title bar's do not.
+// take no keyboard focus, as a title bar's do not; a screen reader calls them by the names given.
 class TitleStrip : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TitleStrip(QWidget* window);
+  TitleStrip(QWidget* window, const QString& minimize_name, const QString& close_name);
 
   static constexpr int kHeight = 30;
 

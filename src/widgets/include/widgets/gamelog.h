@@ -1,4 +1,5 @@
-// A page's game log: lines are only appended at the end or cleared all at once.
+// A page's game log: lines are only appended at the end or cleared all at once. A time stamp is
+// part of the line it is given (StampedLine in the texts).
 #pragma once
 
 #include <QString>
@@ -12,9 +13,6 @@ class GameLog {
  public:
   explicit GameLog(QPlainTextEdit* memo);
 
-  // The time of day read now, followed by `text` ("- ...").
-  void Stamped(const QString& text);
-  void Stamped(const QString& text, double time_of_day);
   void Plain(const QString& text);
   void Clear();
 

@@ -1,4 +1,4 @@
-#include "widgets/fonts.h"
+#include "layout/fonts.h"
 
 #include <QFont>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "widgets/announcer.h"
+#include "access/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+
+#include "notice_p.h"
 
 namespace bulls {
 
@@ -40,22 +42,12 @@ class NoticeInterface : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* NoticeFactory(const QString& /*class_name*/, QObject* object) {
-  if (auto* notice = qobject_cast<Notice*>(object)) return new NoticeInterface(notice);
-  return nullptr;
-}
-
 // A few notices take turns: a screen reader asks for a notice's text some time after it showed
 // (after a test run, when the run has ended), and by then a later one may have been sent. The
 // window's notices stand in the order they were last used, the oldest first.
 constexpr int kNotices = 4;
 
 Notice* NextNotice(QWidget* window) {
-  static bool installed = false;
-  if (!installed) {
-    QAccessible::installFactory(NoticeFactory);
-    installed = true;
-  }
   const QList<Notice*> notices = window->findChildren<Notice*>(Qt::FindDirectChildrenOnly);
   if (notices.size() < kNotices) {
     auto* notice = new Notice(window);
@@ -67,31 +59,61 @@ Notice* NextNotice(QWidget* window) {
   return oldest;
 }
 
-QList<QPointer<QObject>> quiet_objects;
-QAccessible::UpdateHandler outer_handler = nullptr;
+// An object stands here once for each QuietUpdates that holds it, so that holders may nest.
+QList<QPointer<QObject>> held_objects;
 
-void PassUnlessQuiet(QAccessibleEvent* event) {
-  if (quiet_objects.contains(event->object())) return;
-  // Handed on as if this filter were not there: to the handler before it, or to the platform.
-  QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(outer_handler);
+// Where the updates that pass go: the handler that was in place before the filter, or none, the
+// platform's bridge.
+QAccessible::UpdateHandler passed_to = nullptr;
+
+void PassUnlessHeld(QAccessibleEvent* event) {
+  if (event->object() != nullptr && held_objects.contains(event->object())) return;
+  if (passed_to != nullptr) {
+    passed_to(event);
+    return;
+  }
+  // Qt lets an update into the platform's bridge only while no handler is set.
+  QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(self);
+  QAccessible::installUpdateHandler(PassUnlessHeld);
 }
 
 }  // namespace
 
-QuietUpdates::QuietUpdates(const QList<QWidget*>& widgets) {
-  if (quiet_objects.isEmpty()) outer_handler = QAccessible::installUpdateHandler(PassUnlessQuiet);
-  for (QWidget* w : widgets) quiet_objects << w;
+void InstallUpdateFilter() {
+  passed_to = QAccessible::installUpdateHandler(PassUnlessHeld);
+}
+
+QAccessibleInterface* NoticeInterfaceFor(QObject* object) {
+  if (auto* notice = qobject_cast<Notice*>(object)) return new NoticeInterface(notice);
+  return nullptr;
+}
+
+QuietUpdates::QuietUpdates(const QList<QWidget*>& widgets) : held_(widgets.begin(), widgets.end()) {
+  if (held_objects.isEmpty()) {
+    // Qt keeps one handler. In the game it is the filter from the start-up on; a handler set
+    // after it (a test's recorder of updates) would take the updates first, so the filter goes
+    // over that one for the time of the hold and hands on to it.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(PassUnlessHeld);
+    if (current != PassUnlessHeld) {
+      covered_ = current;
+      uncovered_ = passed_to;
+      passed_to = current;
+      covering_ = true;
+    }
+  }
+  for (QWidget* w : widgets) held_objects << w;
 }
 
 QuietUpdates::~QuietUpdates() {
-  const QList<QPointer<QObject>> held = quiet_objects;
-  quiet_objects.clear();
-  QAccessible::installUpdateHandler(outer_handler);
-  outer_handler = nullptr;
-  for (const QPointer<QObject>& object : held) {
-    if (object == nullptr) continue;
+  for (const QPointer<QObject>& object : held_) held_objects.removeOne(object);
+  if (covering_) {
+    QAccessible::installUpdateHandler(covered_);
+    passed_to = uncovered_;
+  }
+  for (const QPointer<QObject>& object : held_) {
+    // Still held by an outer holder, which sends the update at its own end.
+    if (object == nullptr || held_objects.contains(object)) continue;
     QAccessibleEvent renamed(object, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
     const QVariant value = object->property("value");
