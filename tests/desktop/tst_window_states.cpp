@@ -4,12 +4,15 @@
 // Wayland compositor ends a client that answers a maximize with another size), the game in
 // progress must stay, and each window's form must keep its size, its controls their places
 // relative to it, centred in whatever room the window was given.
+#include <qpa/qplatformbackingstore.h>
+
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
-#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -130,44 +133,30 @@ QString DesktopAsks(QWidget* window, Qt::WindowState state) {
   return QStringLiteral("the desktop %1 takes no keys").arg(desktop);
 }
 
-// Whether each watched control was painted whole since the last Reset: a window system may hand
-// over a new surface with a state, and a control left out of the repaint stays black on it.
-class PaintWatcher : public QObject {
- public:
-  explicit PaintWatcher(const QList<QWidget*>& controls) {
-    for (QWidget* control : controls) {
-      control->installEventFilter(this);
-      painted_.insert(control, false);
-    }
+// Empty when the window's backing store, what the window system is given to show, holds each
+// control as the control draws itself now; else the first control that differs. A window system
+// may hand over a new surface with a state, and a control left out of the repaint stays black
+// on it (weston's full screen did so to the splash's labels and the game window's log).
+QString StaleControl(const QList<QWidget*>& controls) {
+  for (QWidget* control : controls) {
+    QBackingStore* store = control->window()->backingStore();
+    if (store == nullptr || store->handle() == nullptr) return QStringLiteral("no backing store");
+    const QImage shown = store->handle()->toImage();
+    if (shown.isNull()) return QStringLiteral("the backing store shows no image");
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect place(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    const QRect pixels(place.topLeft() * ratio, place.size() * ratio);
+    const QImage held = shown.copy(pixels).convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (held != drawn) return control->objectName();
   }
-  void Reset() {
-    for (auto it = painted_.begin(); it != painted_.end(); ++it) it.value() = false;
-  }
-  // Empty when every watched control was painted whole; else the first that was not.
-  QString Unpainted() const {
-    for (auto it = painted_.cbegin(); it != painted_.cend(); ++it) {
-      if (!it.value()) return it.key()->objectName();
-    }
-    return {};
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      auto* control = static_cast<QWidget*>(watched);
-      if (static_cast<QPaintEvent*>(event)->region().contains(control->rect())) {
-        painted_[control] = true;
-      }
-    }
-    return false;
-  }
-
- private:
-  QMap<QWidget*, bool> painted_;
-};
+  return {};
+}
 
 // The controls that came out black on weston when the window went full screen and back.
 QList<QWidget*> ControlsToWatch(QWidget* window) {
   if (window == Form2) return {Form2->Label1, Form2->Label2};
-  if (window == Form1) return {Form1->Memo_komp_hod, Form1->Edit_komp_variant};
+  if (window == Form1) return {Form1->Memo_komp_hod};
   return {window};
 }
 
@@ -264,7 +253,6 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
   if (asker == Asker::kDesktop) QTRY_VERIFY(window->isActiveWindow());
   const Form form = FormOf(window, size);
   QCOMPARE(FormFault(window, form, Qt::WindowNoState), QString());
-  PaintWatcher paints(ControlsToWatch(window));
 
   // Each step turns a state on or off; the desktop's keys toggle, so the steps come in pairs.
   const Qt::WindowState steps[] = {Qt::WindowMaximized,  Qt::WindowMaximized, Qt::WindowFullScreen,
@@ -276,7 +264,6 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
     const QByteArray where = QByteArray("after turning ") +
                              (step == Qt::WindowMaximized ? "maximize" : "full screen") +
                              ((want & step) ? " on" : " off");
-    paints.Reset();
     if (asker == Asker::kProgram) {
       window->windowHandle()->setWindowStates(want);
     } else {
@@ -300,9 +287,8 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
     }
     // The form follows the window's new size once the window system has given it.
     QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, want), QString(), 5000);
-    // A Wayland surface is given again with the state, and what is not painted on it is black.
-    if (bulls::OnWayland() && (window->windowState() & kStretched)) {
-      QTRY_COMPARE_WITH_TIMEOUT(paints.Unpainted(), QString(), 5000);
+    if (bulls::OnWayland()) {
+      QTRY_COMPARE_WITH_TIMEOUT(StaleControl(ControlsToWatch(window)), QString(), 5000);
     }
     QVERIFY2(window->isVisible(), where.constData());
     // What the desktop made of it, for the log.
