@@ -33,6 +33,10 @@
 
 namespace {
 
+// A window system under a loaded machine (the package's build runs the suite in parallel) can
+// take seconds to show a window or answer a request; every wait is on a condition.
+constexpr int kPatienceMs = 20000;
+
 constexpr Qt::WindowStates kStretched = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 enum class Subject { kSplash, kGame, kErrorBox };
@@ -210,7 +214,7 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
     Form2->Button1Click();
     window = Form1;
     size = QSize(520, 424);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(QTest::qWaitForWindowExposed(Form1, kPatienceMs));
     // A game in progress, which no state may lose.
     QTest::mouseClick(Form1->Button_komp_newgame, Qt::LeftButton);
   }
@@ -247,10 +251,10 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
 
 // Turns maximize and full screen on and off in turn, and checks the form after each step.
 void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
-  QVERIFY(QTest::qWaitForWindowExposed(window));
+  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
   // The desktop's keys go to the window that has the keyboard; a headless compositor gives it
   // to none.
-  if (asker == Asker::kDesktop) QTRY_VERIFY(window->isActiveWindow());
+  if (asker == Asker::kDesktop) QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), kPatienceMs);
   const Form form = FormOf(window, size);
   QCOMPARE(FormFault(window, form, Qt::WindowNoState), QString());
 
@@ -272,23 +276,24 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
     }
     if (!bulls::OnWayland()) {
       // A window manager may refuse a fixed window either state, and a refusal sends nothing
-      // to wait for: give it the time a window manager takes to answer, then look.
-      QTest::qWait(300);
+      // to wait for: give it the time a window manager takes to answer under load, then look.
+      QTest::qWait(600);
       want = window->windowState() & kStretched;
     } else {
-      QTRY_COMPARE_WITH_TIMEOUT(window->windowHandle()->windowStates() & kStretched, want, 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(window->windowHandle()->windowStates() & kStretched, want,
+                                kPatienceMs);
     }
     // A compositor's maximized and full-screen sizes are the screen's: the window must take
     // them (weston ends a client that keeps its own), which a window manager need not ask.
     if (bulls::OnWayland() && (want & kStretched)) {
       QTRY_VERIFY2_WITH_TIMEOUT(
           window->width() > form.size.width() && window->height() > form.size.height() + form.top,
-          where.constData(), 5000);
+          where.constData(), kPatienceMs);
     }
     // The form follows the window's new size once the window system has given it.
-    QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, want), QString(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, want), QString(), kPatienceMs);
     if (bulls::OnWayland()) {
-      QTRY_COMPARE_WITH_TIMEOUT(StaleControl(ControlsToWatch(window)), QString(), 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(StaleControl(ControlsToWatch(window)), QString(), kPatienceMs);
     }
     QVERIFY2(window->isVisible(), where.constData());
     // What the desktop made of it, for the log.
@@ -306,7 +311,7 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
 // draws its own, as in the X11 hints.
 void TestWindowStates::theSplashOffersNoMaximize() {
   bulls::StartUp();
-  QVERIFY(QTest::qWaitForWindowExposed(Form2));
+  QVERIFY(QTest::qWaitForWindowExposed(Form2, kPatienceMs));
   const Qt::WindowFlags flags = Form2->windowFlags();
   auto* strip = Form2->findChild<bulls::TitleStrip*>();
   if (bulls::OnWayland()) {
@@ -319,7 +324,8 @@ void TestWindowStates::theSplashOffersNoMaximize() {
     QCOMPARE(strip->minimize->accessibleName(), QStringLiteral("Свернуть"));
     QCOMPARE(strip->close->accessibleName(), QStringLiteral("Закрыть"));
     QTest::mouseClick(strip->minimize, Qt::LeftButton);
-    QTRY_VERIFY(Form2->windowHandle()->windowStates().testFlag(Qt::WindowMinimized));
+    QTRY_VERIFY_WITH_TIMEOUT(Form2->windowHandle()->windowStates().testFlag(Qt::WindowMinimized),
+                             kPatienceMs);
   } else {
     QVERIFY(strip == nullptr);
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
