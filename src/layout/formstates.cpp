@@ -20,7 +20,7 @@ class FormKeeper : public QObject {
     if (watched == window_) {
       if (event->type() == QEvent::Resize) {
         // A normal window keeps the form's size: one dragged by its edges goes back to it.
-        if (!Stretched() && window_->size() != WindowSize()) {
+        if (!Stretched(window_) && window_->size() != WindowSize()) {
           window_->resize(WindowSize());
         } else {
           Place();
@@ -28,7 +28,7 @@ class FormKeeper : public QObject {
       } else if (event->type() == QEvent::WindowStateChange) {
         // Back from maximized or full screen, the window takes the form's size again; a
         // compositor that proposes another size for a normal window only proposes it.
-        if (!Stretched()) window_->resize(WindowSize());
+        if (!Stretched(window_)) window_->resize(WindowSize());
       }
     }
     return QObject::eventFilter(watched, event);
@@ -54,9 +54,6 @@ class FormKeeper : public QObject {
   }
 
  private:
-  bool Stretched() const {
-    return (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-  }
   int StripHeight() const { return strip_ != nullptr ? strip_->height() : 0; }
 
   QWidget* window_;
@@ -68,7 +65,14 @@ class FormKeeper : public QObject {
 }  // namespace
 
 bool OnWayland() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  // The platform is chosen once, when the application object is made; the error box asks on
+  // every event.
+  static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return wayland;
+}
+
+bool Stretched(const QWidget* window) {
+  return (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
 void KeepFormInEveryState(QWidget* window, QSize form, QWidget* strip) {

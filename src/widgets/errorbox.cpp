@@ -25,7 +25,7 @@ class ErrorBox : public QMessageBox {
     if (!OnWayland()) return QMessageBox::event(event);
     // Laid out again while maximized or full screen, the message box would fix itself at its
     // own size under the compositor's: its layout does the work without that.
-    if (event->type() == QEvent::LayoutRequest && Stretched()) return QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest && Stretched(this)) return QDialog::event(event);
     const bool handled = QMessageBox::event(event);
     switch (event->type()) {
       case QEvent::Show:
@@ -36,7 +36,7 @@ class ErrorBox : public QMessageBox {
         break;
       case QEvent::Resize:
       case QEvent::WindowStateChange:
-        if (!Stretched() && normal_.isValid() && size() != normal_) {
+        if (!Stretched(this) && normal_.isValid() && size() != normal_) {
           resize(normal_);
         }
         break;
@@ -47,10 +47,6 @@ class ErrorBox : public QMessageBox {
   }
 
  private:
-  bool Stretched() const {
-    return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-  }
-
   QSize normal_;
 };
 

@@ -10,6 +10,9 @@ namespace bulls {
 // Whether the windows are shown by a Wayland compositor.
 bool OnWayland();
 
+// Whether `window` is maximized or full screen: given its size by the desktop, not by its form.
+bool Stretched(const QWidget* window);
+
 // Gives `window` the size of its form, `form` (the client area its controls were placed in),
 // and keeps the form at that size and its controls in their places whatever state the desktop
 // asks for. On X11 and the other platforms the window's size limits pin it, as a fixed window's
