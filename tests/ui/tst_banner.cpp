@@ -47,6 +47,19 @@ class ShowClock : public QObject {
   const QElapsedTimer& since_;
 };
 
+// Steps the bar's timer tick by tick: each adds one and the timer runs on, until the hundredth
+// fills the bar and stops it.
+void StepBarToFull(TForm2& f) {
+  for (int tick = 1; tick < 100; ++tick) {
+    f.Timer2Timer();
+    QCOMPARE(f.ProgressBar1->value(), tick);
+    QVERIFY(f.Timer2->isActive());
+  }
+  f.Timer2Timer();
+  QCOMPARE(f.ProgressBar1->value(), 100);
+  QVERIFY(!f.Timer2->isActive());
+}
+
 }  // namespace
 
 class TestBanner : public QObject {
@@ -256,14 +269,7 @@ void TestBanner::progressFillsInHundredTicksThenStops() {
   TForm2& f = *splash_;
   f.Timer2->stop();
   f.Timer2->start();
-  for (int tick = 1; tick < 100; ++tick) {
-    f.Timer2Timer();
-    QCOMPARE(f.ProgressBar1->value(), tick);
-    QVERIFY(f.Timer2->isActive());
-  }
-  f.Timer2Timer();
-  QCOMPARE(f.ProgressBar1->value(), 100);
-  QVERIFY(!f.Timer2->isActive());
+  StepBarToFull(f);
 }
 
 // "далее" before the bar is full stops the slideshow only: the bar fills on, on the hidden window.
@@ -288,14 +294,8 @@ void TestBanner::handOverBeforeProgressIsFull() {
   QTRY_VERIFY(game_->isActiveWindow());
 
   // Each tick adds one, on the hidden window too; the hundredth stops the timer.
-  for (int tick = 1; tick < 100; ++tick) {
-    f.Timer2Timer();
-    QCOMPARE(f.ProgressBar1->value(), tick);
-    QVERIFY(f.Timer2->isActive());
-  }
-  f.Timer2Timer();
-  QCOMPARE(f.ProgressBar1->value(), 100);
-  QVERIFY(!f.Timer2->isActive());
+  StepBarToFull(f);
+  if (QTest::currentTestFailed()) return;
   QVERIFY(!f.isVisible());
   QVERIFY(!f.Timer1->isActive());
 }
