@@ -37,6 +37,14 @@ def wait_for(predicate, seconds, what):
     raise RuntimeError(f"{what} did not come within {seconds} s")
 
 
+def use_wayland(runtime, env, seconds, compositor):
+    """Waits for the compositor's socket and points the command at it."""
+    socket = os.path.join(runtime, "wayland-bulls")
+    wait_for(lambda: os.path.exists(socket), seconds, f"{compositor}'s socket")
+    env["WAYLAND_DISPLAY"] = "wayland-bulls"
+    env["QT_QPA_PLATFORM"] = "wayland"
+
+
 def start_xvfb(env, log):
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
@@ -82,19 +90,13 @@ def main():
             backend = "headless-backend.so" if desktop == "weston-headless" else "x11-backend.so"
             helpers.append(subprocess.Popen(weston_command(backend, env), stdout=log,
                                             stderr=subprocess.STDOUT, env=env))
-            socket = os.path.join(runtime, "wayland-bulls")
-            wait_for(lambda: os.path.exists(socket), 20, "weston's socket")
-            env["WAYLAND_DISPLAY"] = "wayland-bulls"
-            env["QT_QPA_PLATFORM"] = "wayland"
+            use_wayland(runtime, env, 20, "weston")
         elif desktop == "mutter-headless":
             helpers.append(subprocess.Popen(
                 ["dbus-run-session", "--", "mutter", "--headless", "--wayland", "--no-x11",
                  "--virtual-monitor", "1280x1024", "--wayland-display", "wayland-bulls"],
                 stdout=log, stderr=subprocess.STDOUT, env=env))
-            socket = os.path.join(runtime, "wayland-bulls")
-            wait_for(lambda: os.path.exists(socket), 30, "mutter's socket")
-            env["WAYLAND_DISPLAY"] = "wayland-bulls"
-            env["QT_QPA_PLATFORM"] = "wayland"
+            use_wayland(runtime, env, 30, "mutter")
         elif desktop in WINDOW_MANAGERS:
             helpers.append(subprocess.Popen([desktop, "--replace", "--sm-disable"], stdout=log,
                                             stderr=subprocess.STDOUT, env=env))
@@ -121,10 +123,11 @@ def main():
                 helper.kill()
                 helper.wait()
         log.close()
-        with open(os.path.join(runtime, "desktop.log")) as seen:
-            tail = seen.read()[-2000:]
-        if os.environ.get("BULLS_DESKTOP_LOG") and tail:
-            print("--- the desktop's own output, last lines:\n" + tail)
+        if os.environ.get("BULLS_DESKTOP_LOG"):
+            with open(os.path.join(runtime, "desktop.log")) as seen:
+                tail = seen.read()[-2000:]
+            if tail:
+                print("--- the desktop's own output, last lines:\n" + tail)
         shutil.rmtree(runtime, ignore_errors=True)
 
 
