@@ -25,7 +25,7 @@
 #include "layout/formstates.h"
 #include "text/texts.h"
 #include "ui/banner/banner.h"
-#include "ui/banner/startup.h"
+#include "app/startup.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/errorbox.h"
 #include "widgets/linklabel.h"

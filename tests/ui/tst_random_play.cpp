@@ -6,8 +6,10 @@
 // follows). After every action the window is held to what must always hold: the error boxes, the
 // focus, the logs, the state of each page and the engine's list.
 //
-// The seed is printed at the start. BULLS_RANDOM_SEED=<seed> replays a run,
-// BULLS_RANDOM_ACTIONS=<count> sets its length and BULLS_RANDOM_TRACE=1 prints every action.
+// The seed is fixed, so that the suite plays the same run every time, and printed at the start
+// and on failure. BULLS_RANDOM_SEED=<seed> replays a run, BULLS_RANDOM_SEED=fresh draws a new
+// seed (the label fresh-seed), BULLS_RANDOM_ACTIONS=<count> sets its length and
+// BULLS_RANDOM_TRACE=1 prints every action.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -302,6 +304,9 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
   if (previousHandler != nullptr) previousHandler(type, context, message);
 }
 
+// The suite's seed; any other is as good, but a failure must be there again on the next run.
+constexpr std::uint64_t kSuiteSeed = 20261226;
+
 std::uint64_t EnvNumber(const char* name, std::uint64_t def) {
   bool ok = false;
   const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
@@ -456,7 +461,9 @@ void RandomPlayTest::cleanupTestCase() {
 }
 
 void RandomPlayTest::carelessUserKeepsEveryRuleOfTheWindow() {
-  const std::uint64_t seed = EnvNumber("BULLS_RANDOM_SEED", std::random_device{}());
+  const std::uint64_t seed = qEnvironmentVariable("BULLS_RANDOM_SEED") == u"fresh"
+                                 ? std::uint64_t{std::random_device{}()}
+                                 : EnvNumber("BULLS_RANDOM_SEED", kSuiteSeed);
   const std::uint64_t actions = EnvNumber("BULLS_RANDOM_ACTIONS", 4000);
   const bool trace = qEnvironmentVariableIsSet("BULLS_RANDOM_TRACE");
   qInfo("seed %llu: replay with BULLS_RANDOM_SEED=%llu", static_cast<unsigned long long>(seed),

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "ui/banner/banner.h"
-#include "ui/banner/startup.h"
+#include "app/startup.h"
 #include "ui/unit1/Unit1.h"
 
 namespace {

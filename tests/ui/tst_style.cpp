@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "ui/banner/startup.h"
+#include "app/startup.h"
 
 namespace {
 
