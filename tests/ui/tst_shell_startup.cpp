@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "ui/banner/banner.h"
 #include "app/startup.h"
+#include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
 
 namespace {
@@ -85,6 +85,8 @@ class TestShellStartup : public QObject {
 
   void displayToOpenReadsTheEnvironmentAndTheCommandLine_data();
   void displayToOpenReadsTheEnvironmentAndTheCommandLine();
+  void helpAndVersionAreAnsweredWithoutADisplay_data();
+  void helpAndVersionAreAnsweredWithoutADisplay();
   void startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow();
   void generatorIsSeededFromTheClock();
   void everyWayOfClosingTheGameWindowEndsTheProgram_data();
@@ -141,6 +143,37 @@ void TestShellStartup::displayToOpenReadsTheEnvironmentAndTheCommandLine() {
   for (const QByteArray& b : bytes) argv << b.constData();
   argv << nullptr;
   QCOMPARE(bulls::DisplayToOpen(static_cast<int>(bytes.size()), argv.constData()), open);
+}
+
+void TestShellStartup::helpAndVersionAreAnsweredWithoutADisplay_data() {
+  QTest::addColumn<QStringList>("arguments");  // after the program's name
+  QTest::addColumn<bool>("only");
+  QTest::newRow("nothing") << QStringList{} << false;
+  for (const char* asked : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+    QTest::newRow(asked) << QStringList{QString::fromLatin1(asked)} << true;
+  }
+  // The parser refuses these, and must be there to say so.
+  QTest::newRow("--version=2") << QStringList{"--version=2"} << true;
+  QTest::newRow("after Qt's options")
+      << QStringList{"-platform", "xcb", "-style", "fusion", "--help"} << true;
+  QTest::newRow("another option") << QStringList{"--versions"} << false;
+  QTest::newRow("-v with more letters") << QStringList{"-vh"} << false;
+  QTest::newRow("-h= is no option") << QStringList{"-h=1"} << false;
+  QTest::newRow("after --, an argument") << QStringList{"--", "--help"} << false;
+}
+
+// Asked for help or the version, the program opens no display, so that a display that cannot be
+// opened does not stop the answer.
+void TestShellStartup::helpAndVersionAreAnsweredWithoutADisplay() {
+  QFETCH(QStringList, arguments);
+  QFETCH(bool, only);
+  QList<QByteArray> bytes{"bulls-and-cows"};
+  for (const QString& argument : arguments) bytes << argument.toUtf8();
+  QList<const char*> argv;
+  for (const QByteArray& b : bytes) argv << b.constData();
+  argv << nullptr;
+  QCOMPARE(bulls::AsksForTheCommandLineOnly(static_cast<int>(bytes.size()), argv.constData()),
+           only);
 }
 
 void TestShellStartup::startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow() {
