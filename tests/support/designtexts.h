@@ -65,10 +65,14 @@ inline QString KompFound(const QString& number) {
 }
 inline const QString kKompNoneLeft = QStringLiteral("ошибка, осталось 0 вариантов");
 
-// The log. A text that begins with "- " follows a time stamp.
+// The log. A text that begins with "- " follows a time stamp. Counts come as text too, so that a
+// test can put a pattern in their place.
 inline const QString kKompStarted = QStringLiteral("- Игра начата");
+inline QString KompCandidates(const QString& count) {
+  return QStringLiteral("всего ") + count + QStringLiteral(" вариантов");
+}
 inline QString KompCandidates(qsizetype count) {
-  return QStringLiteral("всего %1 вариантов").arg(count);
+  return KompCandidates(QString::number(count));
 }
 inline QString KompAsks(const QString& number) {
   return QStringLiteral("может это ") + number + u'?';
@@ -78,14 +82,20 @@ inline QString KompAnswered(const QString& bulls, const QString& cows) {
 }
 inline const QString kKompRefused = QStringLiteral("- некорректный ввод");
 inline const QString kKompMiscounted = QStringLiteral("вы не правильно посчитали быков или коров");
+inline QString KompLeft(const QString& count) {
+  return QStringLiteral("осталось ") + count + QStringLiteral(" вариантов");
+}
 inline QString KompLeft(qsizetype count) {
-  return QStringLiteral("осталось %1 вариантов").arg(count);
+  return KompLeft(QString::number(count));
 }
 inline QString KompFoundLine(const QString& number) {
   return QStringLiteral("Число угадано!!!, это ") + number;
 }
+inline QString KompMoves(const QString& moves) {
+  return QStringLiteral("угадано за ") + moves + QStringLiteral(" ходов");
+}
 inline QString KompMoves(qsizetype moves) {
-  return QStringLiteral("угадано за %1 ходов").arg(moves);
+  return KompMoves(QString::number(moves));
 }
 inline QString KompSpent(const QString& span) {
   return QStringLiteral("времени потрачено: ") + span;
@@ -109,9 +119,12 @@ inline QString ChelCounts(const QString& bulls, const QString& cows) {
 inline QString ChelWon(const QString& number) {
   return QStringLiteral("Да! Вы угадали!!! Это ") + number;
 }
+inline QString ChelWonIn(const QString& moves, const QString& span) {
+  return QStringLiteral("вы угадали за ") + moves + QStringLiteral(" ходов, вам потребовалось ") +
+         span + QStringLiteral(" времени");
+}
 inline QString ChelWonIn(qsizetype moves, const QString& span) {
-  return QStringLiteral("вы угадали за %1 ходов, вам потребовалось ").arg(moves) + span +
-         QStringLiteral(" времени");
+  return ChelWonIn(QString::number(moves), span);
 }
 inline QString ChelGaveUp(const QString& span) {
   return QStringLiteral("- вы закончили игру, не угадав число. Вы угадывали ") + span;
