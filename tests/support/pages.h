@@ -10,8 +10,8 @@
 #include <QList>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStringList>
 #include <cstdint>
