@@ -85,11 +85,11 @@ QStringList LogLines(const QPlainTextEdit* memo) {
   return bulls::GameLog::Lines(memo);
 }
 
-void Click(QAbstractButton* button) {
+void Click(QWidget* button) {
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void ClickEnabled(QAbstractButton* button) {
+void ClickEnabled(QWidget* button) {
   QVERIFY2(button->isEnabled(), qPrintable(button->objectName() + QStringLiteral(" is disabled")));
   Click(button);
 }

@@ -71,12 +71,12 @@ class FixedClock {
 
 QStringList LogLines(const QPlainTextEdit* memo);
 
-// A mouse click in the middle of the button, as the user clicks it; a disabled button takes it
-// and does nothing.
-void Click(QAbstractButton* button);
+// A mouse click in the middle of the button (or link), as the user clicks it; a disabled
+// button takes it and does nothing.
+void Click(QWidget* button);
 
 // The same, for a button the test needs to act: a disabled one fails the test, naming it.
-void ClickEnabled(QAbstractButton* button);
+void ClickEnabled(QWidget* button);
 
 // Check boxes and radio buttons answer a click on their indicator, at the left.
 void ClickIndicator(QAbstractButton* button);

@@ -14,6 +14,8 @@
 #include <QWindow>
 #include <memory>
 
+#include "support/designtexts.h"
+#include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/linklabel.h"
@@ -124,9 +126,7 @@ void TestShell::firstPageIsActiveAndSwitchingKeepsContents() {
   const QString help = form_->Memo_spravka->toPlainText();
   form_->Memo_spravka->verticalScrollBar()->setValue(40);
   for (int i : {3, 0, 4, 2, 1, 3}) {
-    QTest::mouseClick(form_->game->tabBar(), Qt::LeftButton, {},
-                      form_->game->tabBar()->tabRect(i).center());
-    QCOMPARE(form_->game->currentIndex(), i);
+    uitest::ChooseTab(form_->game, form_->game->widget(i));
   }
   QCOMPARE(form_->Memo_spravka->toPlainText(), help);
   QCOMPARE(form_->Memo_spravka->verticalScrollBar()->value(), 40);
@@ -203,12 +203,12 @@ void TestShell::helpTextCannotBeEdited() {
   const QString before = memo->toPlainText();
   QVERIFY(memo->isReadOnly());
   memo->setFocus();
-  QTest::keyClicks(memo, QStringLiteral("abc 123"));
-  QTest::keyClick(memo, Qt::Key_Backspace);
-  QTest::keyClick(memo, Qt::Key_Delete);
-  QTest::keyClick(memo, Qt::Key_Return);
-  QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
-  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  uitest::TypeKeys(memo, QStringLiteral("abc 123"));
+  uitest::PressKey(memo, Qt::Key_Backspace);
+  uitest::PressKey(memo, Qt::Key_Delete);
+  uitest::PressKey(memo, Qt::Key_Return);
+  uitest::PressKey(memo, Qt::Key_X, Qt::ControlModifier);
+  uitest::PressKey(memo, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(memo->toPlainText(), before);
 }
 
@@ -222,7 +222,7 @@ void TestShell::helpScrollsToItsLastParagraph() {
   QVERIFY(bar->maximum() > 0);  // the text is longer than the box
   QCOMPARE(bar->value(), 0);
   memo->setFocus();
-  QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+  uitest::PressKey(memo, Qt::Key_End, Qt::ControlModifier);
   QTRY_COMPARE(bar->value(), bar->maximum());
 
   const QStringList paragraphs = Paragraphs(memo->toPlainText());
@@ -243,9 +243,9 @@ void TestShell::creatorsPageHoldsTheLinkAndExit() {
   QCOMPARE(form_->Label14->text(), bulls::MakerSiteText());
   QVERIFY(form_->Label14->width() <= 82);
   QCOMPARE(form_->Button_sozdexit->geometry(), QRect(400, 344, 75, 25));
-  QCOMPARE(form_->Button_sozdexit->text(), QStringLiteral("Выход"));
+  QCOMPARE(form_->Button_sozdexit->text(), testsupport::kExitCaption);
   QCOMPARE(form_->Button_spravkaexit->geometry(), QRect(408, 344, 75, 25));
-  QCOMPARE(form_->Button_spravkaexit->text(), QStringLiteral("Выход"));
+  QCOMPARE(form_->Button_spravkaexit->text(), testsupport::kExitCaption);
   QCOMPARE(form_->TabSheet3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 2);
 }
 
@@ -261,7 +261,7 @@ void TestShell::exitOnHelpAndCreatorsPagesClosesTheWindow() {
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   form_->game->setCurrentIndex(page);
   QPushButton* exit = page == 3 ? form_->Button_spravkaexit : form_->Button_sozdexit;
-  QTest::mouseClick(exit, Qt::LeftButton);
+  uitest::Click(exit);
   QVERIFY(!form_->isVisible());
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "support/uitest.h"
 #include "ui/banner/banner.h"
 #include "ui/banner/startup.h"
 #include "ui/unit1/Unit1.h"
@@ -72,7 +73,7 @@ class Environment {
 
 void HandOver() {
   for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
-  QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+  uitest::Click(Form2->Button1);
 }
 
 }  // namespace
@@ -202,7 +203,7 @@ void TestShellStartup::everyWayOfClosingTheGameWindowEndsTheProgram() {
         HandOver();
         Form1->game->setCurrentIndex(page);
         if (exit != nullptr) {
-          QTest::mouseClick(exit, Qt::LeftButton);
+          uitest::Click(exit);
         } else {
           Form1->windowHandle()->close();  // what the window system does for the close box
         }
