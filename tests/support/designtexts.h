@@ -8,6 +8,11 @@
 
 namespace testsupport {
 
+// The pages' tabs, left to right.
+inline const QStringList kPageCaptions{QStringLiteral("Угадывает компьютер"),
+                                       QStringLiteral("Угадывает человек"), QStringLiteral("тест"),
+                                       QStringLiteral("Справка"), QStringLiteral("Создатели")};
+
 // The error boxes.
 inline const QString kErrorCaption = QStringLiteral("ошибка");
 inline const QString kCountsBox = QStringLiteral("вы не корректно ввели количество быков и коров");

@@ -609,8 +609,7 @@ void AccessibilityTest::currentTabIsTheSelectedOne() {
   QFETCH(bool, byAction);
   QFETCH(bool, barFocused);
 
-  const QStringList captions{"Угадывает компьютер", "Угадывает человек", "тест", "Справка",
-                             "Создатели"};
+  const QStringList& captions = kPageCaptions;
   QTabBar* bar = form->game->tabBar();
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bar);
   QCOMPARE(list->role(), QAccessible::PageTabList);

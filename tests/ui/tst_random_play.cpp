@@ -1193,7 +1193,7 @@ void RandomPlayTest::CheckTestPage() {
   QCOMPARE(form_->RadioGroup_Test->ItemIndex(), t.style);
   // Before the first run the display is at rest; every run ends at 100%.
   const int percent = t.ran ? 100 : 0;
-  QCOMPARE(form_->StaticText1->text(), QStringLiteral("Тестирование: %1%").arg(percent));
+  QCOMPARE(form_->StaticText1->text(), Progress(percent));
   QCOMPARE(form_->ProgressBar_test->value(), percent);
 }
 

@@ -96,12 +96,13 @@ void TestShell::pages_data() {
   QTest::addColumn<int>("position");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("1") << 0 << "TabSheet1" << QStringLiteral("Угадывает компьютер");
-  QTest::newRow("2") << 1 << "TabSheet2" << QStringLiteral("Угадывает человек");
+  using testsupport::kPageCaptions;
+  QTest::newRow("1") << 0 << "TabSheet1" << kPageCaptions.at(0);
+  QTest::newRow("2") << 1 << "TabSheet2" << kPageCaptions.at(1);
   QTest::newRow("3: the test bench between the games and help")
-      << 2 << "TabSheet5" << QStringLiteral("тест");
-  QTest::newRow("4") << 3 << "TabSheet3" << QStringLiteral("Справка");
-  QTest::newRow("5") << 4 << "TabSheet4" << QStringLiteral("Создатели");
+      << 2 << "TabSheet5" << kPageCaptions.at(2);
+  QTest::newRow("4") << 3 << "TabSheet3" << kPageCaptions.at(3);
+  QTest::newRow("5") << 4 << "TabSheet4" << kPageCaptions.at(4);
 }
 
 void TestShell::pages() {
