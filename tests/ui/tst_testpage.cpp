@@ -425,6 +425,8 @@ void TestPage::progressIsPaintedWhileTheRunGoesOn() {
 }
 
 void TestPage::clearLeavesTheGreetingAndTheProgress() {
+  // The clock stands still, so that the second run's lines are the first's.
+  uitest::FixedClock clock;
   Run(0, 1);
   const QStringList once = Log();
   QVERIFY(once.size() > 1);
