@@ -30,6 +30,9 @@ endif()
 
 function(expect index pattern)
   list(GET lines ${index} line)
+  # A group that takes no part in the match would keep the caller's value.
+  set(CMAKE_MATCH_1 "")
+  set(CMAKE_MATCH_2 "")
   if(NOT line MATCHES "${pattern}")
     message(FATAL_ERROR "line ${index}: \"${line}\" does not match \"${pattern}\"\n${out}")
   endif()
