@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/startup.h"
+#include "support/uitest.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
 
@@ -72,7 +73,7 @@ class Environment {
 
 void HandOver() {
   for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
-  QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+  uitest::Click(Form2->Button1);
 }
 
 }  // namespace
@@ -235,7 +236,7 @@ void TestShellStartup::everyWayOfClosingTheGameWindowEndsTheProgram() {
         HandOver();
         Form1->game->setCurrentIndex(page);
         if (exit != nullptr) {
-          QTest::mouseClick(exit, Qt::LeftButton);
+          uitest::Click(exit);
         } else {
           Form1->windowHandle()->close();  // what the window system does for the close box
         }
