@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "ui/banner/startup.h"
+#include "app/startup.h"
 
 int main(int argc, char* argv[]) {
   const std::unique_ptr<QApplication> app = bulls::MakeApplication(argc, argv);

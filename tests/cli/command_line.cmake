@@ -16,10 +16,13 @@ foreach(n RANGE 7390 7490)
   endif()
 endforeach()
 # A session always has its runtime folder; without one libwayland prints a complaint of its own.
-set(runtime "${CMAKE_CURRENT_BINARY_DIR}/cli-runtime")
-file(REMOVE_RECURSE "${runtime}")
-file(MAKE_DIRECTORY "${runtime}")
-file(CHMOD "${runtime}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# It is made in /tmp, not in the build tree: the socket's path inside must stay within the 107
+# bytes a Unix socket's path may hold, or libwayland complains of that instead.
+execute_process(COMMAND mktemp -d /tmp/bulls-cli.XXXXXX
+  OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE made)
+if(NOT made EQUAL 0 OR NOT IS_DIRECTORY "${runtime}")
+  message(FATAL_ERROR "cannot make a runtime folder in /tmp")
+endif()
 set(stale_wayland "XDG_RUNTIME_DIR=${runtime}|WAYLAND_DISPLAY=bulls-stale-0")
 set(one_line "^bulls-and-cows: cannot open")
 
@@ -74,6 +77,7 @@ foreach(case IN LISTS cases)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${environment} "${GAME}" ${args}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 20)
   if(rc MATCHES "timeout")
+    file(REMOVE_RECURSE "${runtime}")
     message(FATAL_ERROR "${line}: the program did not end, it opened the game")
   endif()
   if(NOT rc STREQUAL want_rc)
@@ -87,3 +91,4 @@ foreach(case IN LISTS cases)
     message(SEND_ERROR "${line}: stderr does not match \"${want_err}\":\n${err}")
   endif()
 endforeach()
+file(REMOVE_RECURSE "${runtime}")

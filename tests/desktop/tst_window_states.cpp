@@ -22,10 +22,10 @@
 #include <QWindow>
 #include <functional>
 
+#include "app/startup.h"
 #include "layout/formstates.h"
 #include "text/texts.h"
 #include "ui/banner/banner.h"
-#include "ui/banner/startup.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/errorbox.h"
 #include "widgets/linklabel.h"

@@ -14,7 +14,10 @@ DESKTOP is one of
                    program's own requests only (not in the suite: mutter is a large package)
 
 The command gets QT_QPA_PLATFORM, the display variables and BULLS_DESKTOP (the desktop's name),
-and a runtime folder of its own inside the current folder, removed afterwards.
+and a runtime folder of its own, removed afterwards. The folder is made in /tmp, whatever the
+current folder: a Unix socket's path holds at most 107 bytes, and a build tree can be deep enough
+that a compositor's socket inside it could not be made. When the desktop does not come, or the
+command fails, the last lines of the desktop's own output say why.
 """
 
 import os
@@ -28,19 +31,34 @@ WINDOW_MANAGERS = ("metacity", "openbox")
 WAYLAND_FATAL = ("Protocol error", "The Wayland connection experienced a fatal error")
 
 
-def wait_for(predicate, seconds, what):
+class DesktopMissing(Exception):
+    """What the command needs of the desktop did not come."""
+
+
+def wait_for(predicate, seconds, what, helper=None):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         if predicate():
             return
+        if helper is not None and helper.poll() is not None:
+            raise DesktopMissing(f"{what} did not come: the program ended with exit code "
+                                 f"{helper.returncode}")
         time.sleep(0.05)
-    raise RuntimeError(f"{what} did not come within {seconds} s")
+    raise DesktopMissing(f"{what} did not come within {seconds} s")
 
 
-def use_wayland(runtime, env, seconds, compositor):
+def tail(path, lines=30):
+    try:
+        with open(path, errors="replace") as seen:
+            return "\n".join(seen.read().splitlines()[-lines:])
+    except OSError:
+        return ""
+
+
+def use_wayland(runtime, env, seconds, compositor, helper):
     """Waits for the compositor's socket and points the command at it."""
     socket = os.path.join(runtime, "wayland-bulls")
-    wait_for(lambda: os.path.exists(socket), seconds, f"{compositor}'s socket")
+    wait_for(lambda: os.path.exists(socket), seconds, f"{compositor}'s socket {socket}", helper)
     env["WAYLAND_DISPLAY"] = "wayland-bulls"
     env["QT_QPA_PLATFORM"] = "wayland"
 
@@ -54,7 +72,7 @@ def start_xvfb(env, log):
     with os.fdopen(read_end) as pipe:
         number = pipe.readline().strip()
     if not number:
-        raise RuntimeError("Xvfb did not start")
+        raise DesktopMissing("Xvfb did not start")
     env["DISPLAY"] = f":{number}"
     return xvfb
 
@@ -75,14 +93,16 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     desktop, command = sys.argv[1], sys.argv[2:]
-    runtime = tempfile.mkdtemp(prefix="desktop-", dir=os.getcwd())
+    runtime = tempfile.mkdtemp(prefix="bulls-desktop.", dir="/tmp")
     os.chmod(runtime, 0o700)
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET")}
     env["XDG_RUNTIME_DIR"] = runtime
     env["BULLS_DESKTOP"] = desktop
     helpers = []
-    log = open(os.path.join(runtime, "desktop.log"), "w")
+    log_path = os.path.join(runtime, "desktop.log")
+    log = open(log_path, "w")
+    status = 1
     try:
         if desktop in ("weston-x11",) + WINDOW_MANAGERS:
             helpers.append(start_xvfb(env, log))
@@ -90,18 +110,18 @@ def main():
             backend = "headless-backend.so" if desktop == "weston-headless" else "x11-backend.so"
             helpers.append(subprocess.Popen(weston_command(backend, env), stdout=log,
                                             stderr=subprocess.STDOUT, env=env))
-            use_wayland(runtime, env, 20, "weston")
+            use_wayland(runtime, env, 20, "weston", helpers[-1])
         elif desktop == "mutter-headless":
             helpers.append(subprocess.Popen(
                 ["dbus-run-session", "--", "mutter", "--headless", "--wayland", "--no-x11",
                  "--virtual-monitor", "1280x1024", "--wayland-display", "wayland-bulls"],
                 stdout=log, stderr=subprocess.STDOUT, env=env))
-            use_wayland(runtime, env, 30, "mutter")
+            use_wayland(runtime, env, 30, "mutter", helpers[-1])
         elif desktop in WINDOW_MANAGERS:
             helpers.append(subprocess.Popen([desktop, "--replace", "--sm-disable"], stdout=log,
                                             stderr=subprocess.STDOUT, env=env))
             wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True,
-                                            env=env).returncode == 0, 20, desktop)
+                                            env=env).returncode == 0, 20, desktop, helpers[-1])
             env["QT_QPA_PLATFORM"] = "xcb"
         else:
             print(f"under_desktop.py: no desktop called {desktop!r}", file=sys.stderr)
@@ -112,8 +132,12 @@ def main():
         ended = [line for line in run.stdout.splitlines() if any(f in line for f in WAYLAND_FATAL)]
         if ended:
             print(f"under_desktop.py: the compositor ended the program's connection: {ended[0]}")
-            return 1
-        return run.returncode
+        else:
+            status = run.returncode
+        return status
+    except DesktopMissing as missing:
+        print(f"under_desktop.py: {desktop}: {missing}", file=sys.stderr)
+        return 1
     finally:
         for helper in reversed(helpers):
             helper.terminate()
@@ -123,11 +147,9 @@ def main():
                 helper.kill()
                 helper.wait()
         log.close()
-        if os.environ.get("BULLS_DESKTOP_LOG"):
-            with open(os.path.join(runtime, "desktop.log")) as seen:
-                tail = seen.read()[-2000:]
-            if tail:
-                print("--- the desktop's own output, last lines:\n" + tail)
+        seen = tail(log_path)
+        if seen and (status != 0 or os.environ.get("BULLS_DESKTOP_LOG")):
+            print("--- the desktop's own output, last lines:\n" + seen, file=sys.stderr)
         shutil.rmtree(runtime, ignore_errors=True)
 
 

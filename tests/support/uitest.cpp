@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QTabBar>
 #include <QTest>
 
+#include "support/designtexts.h"
 #include "text/texts.h"
 #include "widgets/gamelog.h"
 
@@ -51,7 +53,7 @@ void BoxCatcher::Poll() {
 
 bool BoxCatcher::AllAreErrorBoxes() const {
   for (const SeenBox& b : boxes) {
-    if (b.caption != QStringLiteral("ошибка") ||
+    if (b.caption != testsupport::kErrorCaption ||
         b.buttons != QMessageBox::StandardButtons(QMessageBox::Ok) || b.buttonCount != 1 ||
         b.icon != QMessageBox::NoIcon) {
       return false;
@@ -83,6 +85,29 @@ QStringList LogLines(const QPlainTextEdit* memo) {
   return bulls::GameLog::Lines(memo);
 }
 
+void Click(QWidget* button) {
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ClickEnabled(QWidget* button) {
+  QVERIFY2(button->isEnabled(), qPrintable(button->objectName() + QStringLiteral(" is disabled")));
+  Click(button);
+}
+
+void ClickIndicator(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(target, key, modifiers);
+}
+
+void PressKeyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget();
+  QVERIFY2(target != nullptr, "nothing has the focus");
+  PressKey(target, key, modifiers);
+}
+
 void TypeKeys(QWidget* target, const QString& text) {
   for (const QChar c : text) {
     if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
@@ -93,10 +118,41 @@ void TypeKeys(QWidget* target, const QString& text) {
   }
 }
 
+void TypeKeysOnFocus(const QString& text) {
+  QWidget* target = QApplication::focusWidget();
+  QVERIFY2(target != nullptr, "nothing has the focus");
+  TypeKeys(target, text);
+}
+
 void ReplaceText(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_Backspace);
   TypeKeys(field, text);
+}
+
+void TypeOver(QLineEdit* field, const QString& text) {
+  field->setFocus(Qt::MouseFocusReason);
+  ReplaceText(field, text);
+}
+
+bool TabTo(const QString& name, Qt::Key key) {
+  const Qt::KeyboardModifiers modifiers =
+      key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+  for (int i = 0; i < 40; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return false;
+    if (focus->objectName() == name) return true;
+    QTest::keyClick(focus, key, modifiers);
+  }
+  return false;
+}
+
+void ChooseTab(QTabWidget* tabs, QWidget* page) {
+  const int index = tabs->indexOf(page);
+  QVERIFY2(index >= 0, qPrintable(page->objectName() + QStringLiteral(" is no page here")));
+  QTabBar* bar = tabs->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  QCOMPARE(tabs->currentIndex(), index);
 }
 
 }  // namespace uitest

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 #include "engine/engine.h"
 #include "text/texts.h"
@@ -14,7 +15,7 @@ namespace {
 struct LocaleCase {
   const char* name;
   QLocale locale;
-  const char* average;  // 25226 / 5040
+  const char* average;  // 76 / 21, fifteen significant digits
   const char* half;     // 1235 / 2
   const char* longer;   // 3 / 2
 };
@@ -28,12 +29,20 @@ class Report : public ::testing::TestWithParam<LocaleCase> {
   void SetUp() override { QLocale::setDefault(GetParam().locale); }
   void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
-  static StyleMeasurement InOrder() {
-    static const StyleMeasurement m = [] {
-      Engine engine;
-      engine.BuildAllVariants();
-      return engine.MeasureStyle(Style::InOrder, 1);
-    }();
+  // A small made-up measurement: 21 games of one repeat, each line's count told apart from its
+  // neighbours', some of them none.
+  static StyleMeasurement Small() {
+    StyleMeasurement m;
+    m.style = Style::InOrder;
+    m.repeats = 1;
+    const std::array<std::int32_t, 11> counts{0, 3, 0, 12, 3, 1, 0, 0, 0, 0, 2};
+    for (int q = 1; q <= 10; ++q) {
+      m.games_by_questions[q] = counts[q];
+      m.games += counts[q];
+      m.total += q * counts[q];
+    }
+    m.max_questions = 10;
+    m.average = static_cast<double>(m.total) / m.games;
     return m;
   }
 
@@ -45,24 +54,25 @@ QString Rule() {
   return QString(95, u'-');
 }
 
-TEST_P(Report, OrderStyleGivesTheKnownFifteenLines) {
+// The report's wording and the order of its lines.
+TEST_P(Report, SmallMeasurementGivesItsFifteenLinesInOrder) {
   QStringList lines = ReportOpening(Style::InOrder, start);
-  lines += ReportClosing(InOrder(), start, end, end);
+  lines += ReportClosing(Small(), start, end, end);
   const QStringList expected{
       Rule(),
       QStringLiteral("09:05:07- начало теста, стиль: по порядку"),
       QStringLiteral("09:05:09- тест закончен, тест длился: 00:00:02"),
       QStringLiteral("среднее кол-во вопросов на число: ") + QString::fromUtf8(GetParam().average),
-      QStringLiteral("за 1 вопросов угадано: 1 чисел"),
-      QStringLiteral("за 2 вопросов угадано: 15 чисел"),
-      QStringLiteral("за 3 вопросов угадано: 211 чисел"),
-      QStringLiteral("за 4 вопросов угадано: 1240 чисел"),
-      QStringLiteral("за 5 вопросов угадано: 2108 чисел"),
-      QStringLiteral("за 6 вопросов угадано: 1203 чисел"),
-      QStringLiteral("за 7 вопросов угадано: 252 чисел"),
-      QStringLiteral("за 8 вопросов угадано: 10 чисел"),
+      QStringLiteral("за 1 вопросов угадано: 3 чисел"),
+      QStringLiteral("за 2 вопросов угадано: 0 чисел"),
+      QStringLiteral("за 3 вопросов угадано: 12 чисел"),
+      QStringLiteral("за 4 вопросов угадано: 3 чисел"),
+      QStringLiteral("за 5 вопросов угадано: 1 чисел"),
+      QStringLiteral("за 6 вопросов угадано: 0 чисел"),
+      QStringLiteral("за 7 вопросов угадано: 0 чисел"),
+      QStringLiteral("за 8 вопросов угадано: 0 чисел"),
       QStringLiteral("за 9 вопросов угадано: 0 чисел"),
-      QStringLiteral("за 10 вопросов угадано: 0 чисел"),
+      QStringLiteral("за 10 вопросов угадано: 2 чисел"),
       Rule(),
   };
   EXPECT_EQ(lines, expected);
@@ -116,8 +126,8 @@ TEST_P(Report, OpeningNamesTheStyle) {
 INSTANTIATE_TEST_SUITE_P(
     Locales, Report,
     ::testing::Values(LocaleCase{"ru_RU", QLocale(QLocale::Russian, QLocale::Russia),
-                                 "5,00515873015873", "617,5", "1,5"},
-                      LocaleCase{"C", QLocale::c(), "5.00515873015873", "617.5", "1.5"}));
+                                 "3,61904761904762", "617,5", "1,5"},
+                      LocaleCase{"C", QLocale::c(), "3.61904761904762", "617.5", "1.5"}));
 
 }  // namespace
 }  // namespace bulls

@@ -342,18 +342,21 @@ void SharedTextsTest::timesAndAverageReadInLatinDigits() {
   if (!hours.isEmpty()) QCOMPARE(hoursSpan, hours);
   QCOMPARE(bulls::FloatText(25226.0 / 5040.0), average);
 
-  // The report of the "тест" page and bulls-bench puts them together.
+  // The report of the "тест" page and bulls-bench puts them together, in this locale: the end
+  // line opens with the stamp and closes with the span, the average and a count that repeats
+  // halve keep the locale's separator. The words around them are report_test's to pin.
   bulls::StyleMeasurement m;
   m.repeats = 2;
   m.games_by_questions[5] = 1235;
   m.average = 25226.0 / 5040.0;
   const QStringList report = bulls::ReportClosing(
       m, bulls::TimeOfDay(9, 0, 0), bulls::TimeOfDay(14, 5, 9), bulls::TimeOfDay(22, 5, 9));
-  QCOMPARE(report.at(0),
-           afternoonStamp + QStringLiteral("- тест закончен, тест длился: ") + hoursSpan);
-  QCOMPARE(report.at(1), QStringLiteral("среднее кол-во вопросов на число: ") + average);
-  QCOMPARE(report.at(6), QStringLiteral("за 5 вопросов угадано: 617") + average.at(1) +
-                             QStringLiteral("5 чисел"));
+  QVERIFY2(report.at(0).startsWith(afternoonStamp + u'-'), qPrintable(report.at(0)));
+  QVERIFY2(report.at(0).endsWith(u' ' + hoursSpan), qPrintable(report.at(0)));
+  QVERIFY2(report.at(1).endsWith(u' ' + average), qPrintable(report.at(1)));
+  const QString half = QStringLiteral("617") + average.at(1) + u'5';
+  QVERIFY2(report.at(6).contains(u' ' + half + u' '), qPrintable(report.at(6)));
+  for (const QString& line : report) QVERIFY2(HasOnlyLatinDigits(line), qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(SharedTextsTest)

@@ -25,16 +25,43 @@
 
 #include "access/announcer.h"
 #include "support/accessibleevents.h"
-#include "support/uitest.h"
+#include "support/designtexts.h"
+#include "support/pages.h"
+#include "support/taborders.h"
 #include "text/texts.h"
-#include "ui/unit1/Unit1.h"
 #include "widgets/gamelog.h"
 #include "widgets/linklabel.h"
-#include "widgets/radiogroup.h"
 
+using uitest::ClickEnabled;
 using uitest::Find;
+using uitest::ReplaceText;
 
 namespace {
+
+using namespace testsupport;
+
+// What the screen reader is told of some lines: one after another, each closed by a full stop
+// unless it ends in a mark of its own.
+QString Said(const QStringList& lines) {
+  QString said;
+  for (const QString& line : lines) {
+    if (!said.isEmpty()) said += u' ';
+    said += line;
+    if (!QStringLiteral(".!?:").contains(line.back())) said += u'.';
+  }
+  return said;
+}
+
+// A log text that follows a stamp, without the "- " it begins with.
+QString AfterStamp(const QString& text) {
+  return text.startsWith(QStringLiteral("- ")) ? text.mid(2) : QStringLiteral("(no dash) ") + text;
+}
+
+// A line of the log without its time stamp and the "- " after it.
+QString Unstamped(const QString& line, double time_of_day) {
+  const QString stamp = bulls::TimeText(time_of_day) + QStringLiteral("- ");
+  return line.startsWith(stamp) ? line.mid(stamp.size()) : QStringLiteral("(no stamp) ") + line;
+}
 
 // The window's notices as a screen reader finds them, the most recent last, with their texts.
 QList<QPair<QObject*, QString>> Notices(QWidget* window) {
@@ -64,8 +91,8 @@ enum Play {
   kKompNewGame,
   kKompAnswer,
   kKompWin,
-  kKompNoneLeft,
-  kKompRefused,
+  kKompNoCandidateLeft,
+  kKompCountsRefused,
   kChelNewGame,
   kChelGuess,
   kChelWin,
@@ -106,21 +133,19 @@ class AccessibilityTest : public QObject {
   void linkOpensFromTheKeyboardAndByItsAction();
 
  private:
-  void Click(QAbstractButton* button);
-  void Type(QLineEdit* field, const QString& text);
   // Plays `play` up to its last action, clearing what was seen before that action.
   void PlayUpToTheLast(Play play);
   // What was announced since the last call of Mark().
   QStringList Announcements() const;
   void Mark() {
-    before = Notices(form.get());
+    before = Notices(form);
     events->Clear();
   }
   QString FocusName() const;
 
-  std::unique_ptr<TForm1> form;
   std::unique_ptr<uitest::FixedClock> clock;
-  std::unique_ptr<uitest::BoxCatcher> boxes;
+  std::unique_ptr<uitest::GameWindow> window;
+  TForm1* form = nullptr;
   QList<QPair<QObject*, QString>> before;
   std::unique_ptr<uitest::UrlCatcher> urls;
   std::unique_ptr<uitest::AccessibleEvents> events;
@@ -139,32 +164,21 @@ void AccessibilityTest::cleanupTestCase() {
 
 void AccessibilityTest::init() {
   clock = std::make_unique<uitest::FixedClock>(14, 5, 9);
-  form = std::make_unique<TForm1>();
-  form->show();
-  form->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  boxes = std::make_unique<uitest::BoxCatcher>();
+  window = std::make_unique<uitest::GameWindow>(uitest::GameWindow::Draws::kReal);
+  form = &window->form;
+  QVERIFY(window->ShowActive());
   before.clear();
   urls->opened.clear();
 }
 
 void AccessibilityTest::cleanup() {
-  boxes.reset();
-  form.reset();
+  form = nullptr;
+  window.reset();
   clock.reset();
 }
 
-void AccessibilityTest::Click(QAbstractButton* button) {
-  QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void AccessibilityTest::Type(QLineEdit* field, const QString& text) {
-  uitest::ReplaceText(field, text);
-}
-
 QStringList AccessibilityTest::Announcements() const {
-  const QList<QPair<QObject*, QString>> now = Notices(form.get());
+  const QList<QPair<QObject*, QString>> now = Notices(form);
   // A notice used again moves to the end; the ones that stayed put are the older ones.
   qsizetype kept = 0;
   while (kept < now.size() && kept < before.size()) {
@@ -184,34 +198,32 @@ QString AccessibilityTest::FocusName() const {
 
 void AccessibilityTest::PlayUpToTheLast(Play play) {
   TForm1& f = *form;
-  const bool komp = play <= kKompRefused;
+  const bool komp = play <= kKompCountsRefused;
   const bool chel = play >= kChelNewGame && play <= kChelGiveUp;
-  f.game->setCurrentWidget(komp ? f.TabSheet1 : chel ? f.TabSheet2 : f.TabSheet5);
+  window->ChoosePage(komp ? f.TabSheet1 : chel ? f.TabSheet2 : f.TabSheet5);
   if (komp) {
     // "по порядку" asks the secret 5784 0123, 4567, 5478 and 5784.
     f.RadioGroup_stil->SetItemIndex(0);
-    if (play != kKompNewGame) Click(f.Button_komp_newgame);
-    if (play == kKompNoneLeft) {
-      // A check box answers a click on its indicator, at the left.
-      QTest::mouseClick(f.CheckBox_proverka, Qt::LeftButton, {},
-                        QPoint(6, f.CheckBox_proverka->height() / 2));
+    if (play != kKompNewGame) ClickEnabled(f.Button_komp_newgame);
+    if (play == kKompNoCandidateLeft) {
+      uitest::ClickIndicator(f.CheckBox_proverka);
       QVERIFY(!f.CheckBox_proverka->isChecked());
     } else if (play != kKompNewGame) {
-      Type(f.Edit_komp_prov_chislo, "5784");
+      ReplaceText(f.Edit_komp_prov_chislo, "5784");
     }
   }
   if (chel && play != kChelNewGame) {
-    Click(f.Button_chel_newgame);
+    ClickEnabled(f.Button_chel_newgame);
     f.ChelSecret = 8301;
   }
   auto answer = [&](const char* bulls, const char* cows) {
-    Type(f.Edit_komp_game_b, QString::fromLatin1(bulls));
-    Type(f.Edit_komp_game_k, QString::fromLatin1(cows));
-    Click(f.Button_komp_nextshag);
+    ReplaceText(f.Edit_komp_game_b, QString::fromLatin1(bulls));
+    ReplaceText(f.Edit_komp_game_k, QString::fromLatin1(cows));
+    ClickEnabled(f.Button_komp_nextshag);
   };
   auto guess = [&](const char* number) {
-    Type(f.Edit_chel_variant, QString::fromLatin1(number));
-    Click(f.Button_chel_nextshag);
+    ReplaceText(f.Edit_chel_variant, QString::fromLatin1(number));
+    ClickEnabled(f.Button_chel_nextshag);
   };
   if (play == kKompWin) {
     answer("0", "0");
@@ -223,7 +235,7 @@ void AccessibilityTest::PlayUpToTheLast(Play play) {
   Mark();
   switch (play) {
     case kKompNewGame:
-      Click(f.Button_komp_newgame);
+      ClickEnabled(f.Button_komp_newgame);
       break;
     case kKompAnswer:
       answer("0", "0");
@@ -231,14 +243,14 @@ void AccessibilityTest::PlayUpToTheLast(Play play) {
     case kKompWin:
       answer("4", "0");
       break;
-    case kKompNoneLeft:
+    case kKompNoCandidateLeft:
       answer("3", "1");
       break;
-    case kKompRefused:
+    case kKompCountsRefused:
       answer("5", "0");
       break;
     case kChelNewGame:
-      Click(f.Button_chel_newgame);
+      ClickEnabled(f.Button_chel_newgame);
       break;
     case kChelGuess:
       guess("1208");
@@ -250,11 +262,11 @@ void AccessibilityTest::PlayUpToTheLast(Play play) {
       guess("1123");
       break;
     case kChelGiveUp:
-      Click(f.Button_slabo);
+      ClickEnabled(f.Button_slabo);
       break;
     case kTestRun:
       f.RadioGroup_Test->SetItemIndex(0);
-      Click(f.Button_Test);
+      ClickEnabled(f.Button_Test);
       break;
   }
 }
@@ -264,52 +276,50 @@ void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles_data() {
   QTest::addColumn<QStringList>("said");
   QTest::addColumn<QString>("focus");
 
-  const QString spent = bulls::ElapsedText(bulls::TimeOfDay(14, 5, 9), bulls::TimeOfDay(14, 5, 31));
-  const QString none = bulls::ElapsedText(bulls::TimeOfDay(14, 5, 31), bulls::TimeOfDay(14, 5, 31));
+  const double started = bulls::TimeOfDay(14, 5, 9);
+  const double last = bulls::TimeOfDay(14, 5, 31);
+  const QString spent = bulls::ElapsedText(started, last);
   QTest::newRow("computer, new game: the count and the first proposal")
-      << int(kKompNewGame) << QStringList{"всего 5040 вариантов. A может вы загадали число 0123?"}
+      << int(kKompNewGame) << QStringList{Said({KompCandidates(5040), Proposal("0123")})}
       << "Edit_komp_game_b";
   QTest::newRow("computer, an answer: what is left and the next proposal")
-      << int(kKompAnswer) << QStringList{"осталось 360 вариантов. A может вы загадали число 4567?"}
+      << int(kKompAnswer) << QStringList{Said({KompLeft(360), Proposal("4567")})}
       << "Edit_komp_game_b";
   QTest::newRow("computer, the number found")
-      << int(kKompWin)
-      << QStringList{"Число угадано! Это 5784. угадано за 4 ходов. времени потрачено: " + spent +
-                     "."}
+      << int(kKompWin) << QStringList{Said({KompFound("5784"), KompMoves(4), KompSpent(spent)})}
       << "Button_komp_newgame";
   QTest::newRow("computer, no candidate left")
-      << int(kKompNoneLeft)
-      << QStringList{"произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и "
-                     "коровами, в следующий раз играйте с проверкой."}
+      << int(kKompNoCandidateLeft) << QStringList{Said({kKompNoneLeftLine})}
       << "Button_komp_newgame";
   // The error box is an alert of its own; nothing more is said.
   QTest::newRow("computer, refused counts")
-      << int(kKompRefused) << QStringList{} << "Button_komp_nextshag";
+      << int(kKompCountsRefused) << QStringList{} << "Button_komp_nextshag";
   QTest::newRow("human, new game")
-      << int(kChelNewGame) << QStringList{"игра начата, введите предполагаемое число."}
-      << "Edit_chel_variant";
+      << int(kChelNewGame) << QStringList{Said({AfterStamp(kChelStarted)})} << "Edit_chel_variant";
   QTest::newRow("human, a guess: its bulls and cows")
-      << int(kChelGuess) << QStringList{"быков: 1, коров: 2."} << "Edit_chel_variant";
+      << int(kChelGuess) << QStringList{Said({ChelCounts("1", "2")})} << "Edit_chel_variant";
   QTest::newRow("human, the number guessed")
       << int(kChelWin)
-      << QStringList{"быков: 4, коров: 0. Да! Вы угадали!!! Это 8301. вы угадали за 2 ходов, вам "
-                     "потребовалось " +
-                     bulls::ElapsedText(bulls::TimeOfDay(14, 5, 9), bulls::TimeOfDay(14, 5, 31)) +
-                     " времени."}
+      << QStringList{Said({ChelCounts("4", "0"), ChelWon("8301"), ChelWonIn(2, spent)})}
       << "Button_chel_newgame";
   QTest::newRow("human, refused guess")
       << int(kChelRefused) << QStringList{} << "Button_chel_nextshag";
   QTest::newRow("human, given up: the secret first")
       << int(kChelGiveUp)
-      << QStringList{"загаданное число: 8301. вы закончили игру, не угадав число. Вы угадывали " +
-                     spent + "."}
+      << QStringList{Said(
+             {kRevealedLabel + QStringLiteral(" 8301"), AfterStamp(ChelGaveUp(spent))})}
       << "Button_chel_newgame";
+  // The run's start, then its end and the average: the lines the text library makes for what
+  // the engine measures, without their stamps.
+  bulls::Engine engine;
+  engine.BuildAllVariants();
+  const bulls::StyleMeasurement measured = engine.MeasureStyle(bulls::Style::InOrder, 1);
+  const QStringList opening = bulls::ReportOpening(bulls::Style::InOrder, last);
+  const QStringList closing = bulls::ReportClosing(measured, last, last, last);
   QTest::newRow("test bench: its start, then the time and the average")
       << int(kTestRun)
-      << QStringList{"начало теста, стиль: по порядку.",
-                     "тест закончен, тест длился: " + none +
-                         ". среднее кол-во вопросов на число: " + bulls::FloatText(25226.0 / 5040) +
-                         "."}
+      << QStringList{Said({Unstamped(opening.at(1), last)}),
+                     Said({Unstamped(closing.at(0), last), closing.at(1)})}
       << "Button_Test";
 }
 
@@ -350,7 +360,7 @@ void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles() {
   // The notices show nothing and take no focus: it stays where the next key is wanted (after an
   // error box, back on the button that was clicked, once the window is active again).
   QTRY_COMPARE(FocusName(), focus);
-  for (const auto& notice : Notices(form.get())) {
+  for (const auto& notice : Notices(form)) {
     auto* widget = static_cast<QWidget*>(notice.first);
     QVERIFY(widget->isVisible());
     QCOMPARE(widget->size(), QSize(0, 0));
@@ -371,7 +381,7 @@ void AccessibilityTest::announcementsTakeTurnsSoThatEarlierTextsStay() {
   }
   // Four notices take turns; the last four texts are all still there to be read.
   QStringList kept;
-  for (const auto& notice : Notices(form.get())) kept << notice.second;
+  for (const auto& notice : Notices(form)) kept << notice.second;
   QCOMPARE(kept, sent.mid(2));
 }
 
@@ -393,12 +403,15 @@ void AccessibilityTest::testRunSendsItsDisplayOnceWhenItIsOver() {
     if (IsNotice(e) && e.type == QAccessible::ObjectShow) end_shown = i;
   }
   QCOMPARE(Described(display),
-           QStringList({"NameChanged StaticText1 'Тестирование: 100%'",
-                        "NameChanged ProgressBar_test 'Тестирование: 100%'",
-                        "ValueChanged ProgressBar_test 'Тестирование: 100%'=100"}));
+           QStringList({"NameChanged StaticText1 '" + Progress(100) + "'",
+                        "NameChanged ProgressBar_test '" + Progress(100) + "'",
+                        "ValueChanged ProgressBar_test '" + Progress(100) + "'=100"}));
   QVERIFY(last_display < end_shown);
-  QVERIFY2(events->seen[end_shown].name.startsWith(QStringLiteral("тест закончен")),
-           qPrintable(events->seen[end_shown].name));
+  // Last of all the run's end, as its line in the log reads without the stamp.
+  const QStringList log = uitest::LogLines(form->Memo_Test);
+  QVERIFY(log.size() > 3);
+  const QString end = Unstamped(log.at(3), bulls::TimeOfDay(14, 5, 31));
+  QVERIFY2(events->seen[end_shown].name.startsWith(end), qPrintable(events->seen[end_shown].name));
 }
 
 void AccessibilityTest::controlsAreNamedForWhatTheyAre_data() {
@@ -407,12 +420,11 @@ void AccessibilityTest::controlsAreNamedForWhatTheyAre_data() {
   QTest::addColumn<int>("role");
 
   // Inside the group box "Игра" Qt would take that title for the style group's name.
-  QTest::newRow("style group") << "RadioGroup_stil"
-                               << "стиль игры" << int(QAccessible::Grouping);
-  QTest::newRow("test bench style group") << "RadioGroup_Test"
-                                          << "стиль игры" << int(QAccessible::Grouping);
-  QTest::newRow("slider") << "TrackBar_test"
-                          << "повтор опытов" << int(QAccessible::Slider);
+  QTest::newRow("style group") << "RadioGroup_stil" << kStyleGroupTitle
+                               << int(QAccessible::Grouping);
+  QTest::newRow("test bench style group")
+      << "RadioGroup_Test" << kStyleGroupTitle << int(QAccessible::Grouping);
+  QTest::newRow("slider") << "TrackBar_test" << kRepeatsTitle << int(QAccessible::Slider);
   QTest::newRow("link") << "Label14"
                         << "tovilark.example" << int(QAccessible::Link);
   // A layered pane is named on every entry into a page; a client area is passed over.
@@ -443,21 +455,16 @@ void AccessibilityTest::labelsAreTiedToWhatTheyName_data() {
   QTest::addColumn<QString>("labelName");
 
   QTest::newRow("a style item by its group") << "RadioGroup_stil_item0"
-                                             << "RadioGroup_stil"
-                                             << "стиль игры";
+                                             << "RadioGroup_stil" << kStyleGroupTitle;
   QTest::newRow("the progress bar by its percent text") << "ProgressBar_test"
-                                                        << "StaticText1"
-                                                        << "Тестирование: 0%";
+                                                        << "StaticText1" << Progress(0);
   // Orca names a field by its label's name; the label still shows "быков:".
   QTest::newRow("checked bulls by their label") << "Edit_komp_prov_b"
-                                                << "Label5"
-                                                << "рассчитано быков:";
+                                                << "Label5" << kCheckedBullsName;
   QTest::newRow("checked cows by their label") << "Edit_komp_prov_k"
-                                               << "Label6"
-                                               << "рассчитано коров:";
+                                               << "Label6" << kCheckedCowsName;
   QTest::newRow("the answer's bulls by theirs") << "Edit_komp_game_b"
-                                                << "Label2"
-                                                << "быков:";
+                                                << "Label2" << kBullsLabel;
 }
 
 void AccessibilityTest::labelsAreTiedToWhatTheyName() {
@@ -500,7 +507,7 @@ void AccessibilityTest::sliderValueLabelIsControlledByTheSlider() {
   form->TrackBar_test->setValue(7);
   QCOMPARE(label->text(QAccessible::Name), QStringLiteral("7"));
   QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(form->TrackBar_test);
-  QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("повтор опытов"));
+  QCOMPARE(slider->text(QAccessible::Name), kRepeatsTitle);
   for (const auto& relation : slider->relations(QAccessible::Label)) {
     QVERIFY(relation.first->object() != form->Label18);
   }
@@ -508,9 +515,9 @@ void AccessibilityTest::sliderValueLabelIsControlledByTheSlider() {
 
 void AccessibilityTest::progressBarIsNamedByItsPercentText() {
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->ProgressBar_test);
-  QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Тестирование: 0%"));
+  QCOMPARE(bar->text(QAccessible::Name), Progress(0));
   PlayUpToTheLast(kTestRun);
-  QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Тестирование: 100%"));
+  QCOMPARE(bar->text(QAccessible::Name), Progress(100));
 }
 
 void AccessibilityTest::logsTakeTheCaretAndStayReadOnly_data() {
@@ -538,14 +545,14 @@ void AccessibilityTest::logsTakeTheCaretAndStayReadOnly() {
   }
   box->setFocus(Qt::TabFocusReason);
   QCOMPARE(FocusName(), memo);
-  QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
-  QTest::keyClick(box, Qt::Key_Down);
+  uitest::PressKey(box, Qt::Key_Home, Qt::ControlModifier);
+  uitest::PressKey(box, Qt::Key_Down);
   QCOMPARE(box->textCursor().blockNumber(), 1);
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
   QVERIFY(iface->textInterface() != nullptr);
   QCOMPARE(iface->textInterface()->cursorPosition(), box->textCursor().position());
-  QTest::keyClicks(box, "x");
-  QTest::keyClick(box, Qt::Key_Backspace);
+  uitest::TypeKeys(box, QStringLiteral("x"));
+  uitest::PressKey(box, Qt::Key_Backspace);
   QCOMPARE(box->toPlainText(), text);
 }
 
@@ -553,12 +560,13 @@ void AccessibilityTest::tabIntoTheStyleGroupReachesOnlyTheChosenItem_data() {
   QTest::addColumn<int>("chosen");
   QTest::addColumn<int>("key");
   QTest::addColumn<QString>("from");
-  // From "Новая игра" Tab enters the group, from "Выход" Backtab does.
-  QTest::newRow("as at start, Tab") << 1 << int(Qt::Key_Tab) << "Button_komp_newgame";
-  QTest::newRow("as at start, Backtab") << 1 << int(Qt::Key_Backtab) << "Button_komp_exit";
-  QTest::newRow("first item, Tab") << 0 << int(Qt::Key_Tab) << "Button_komp_newgame";
-  QTest::newRow("last item chosen by a test run, Backtab")
-      << 2 << int(Qt::Key_Backtab) << "Button_komp_exit";
+  // From the stop before the group Tab enters it, from the stop after it Backtab does.
+  const QString before = taborders::Before(taborders::kKompPage, "RadioGroup_stil_item0");
+  const QString after = taborders::After(taborders::kKompPage, "RadioGroup_stil_item2");
+  QTest::newRow("as at start, Tab") << 1 << int(Qt::Key_Tab) << before;
+  QTest::newRow("as at start, Backtab") << 1 << int(Qt::Key_Backtab) << after;
+  QTest::newRow("first item, Tab") << 0 << int(Qt::Key_Tab) << before;
+  QTest::newRow("last item chosen by a test run, Backtab") << 2 << int(Qt::Key_Backtab) << after;
 }
 
 void AccessibilityTest::tabIntoTheStyleGroupReachesOnlyTheChosenItem() {
@@ -568,14 +576,15 @@ void AccessibilityTest::tabIntoTheStyleGroupReachesOnlyTheChosenItem() {
 
   form->RadioGroup_stil->SetItemIndex(chosen);
   auto* start = form->findChild<QWidget*>(from);
+  QVERIFY2(start != nullptr && start->isEnabled(), qPrintable(from));
   start->setFocus(Qt::TabFocusReason);
   // Every focus change is a focus event for the screen reader, which names the last one.
   QStringList focused;
   const QMetaObject::Connection watch = connect(
       qApp, &QApplication::focusChanged, this,
       [&focused](QWidget*, QWidget* now) { focused << (now ? now->objectName() : QString()); });
-  QTest::keyClick(start, static_cast<Qt::Key>(key),
-                  key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+  uitest::PressKey(start, static_cast<Qt::Key>(key),
+                   key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
   disconnect(watch);
   const QString item = QStringLiteral("RadioGroup_stil_item%1").arg(chosen);
   QCOMPARE(FocusName(), item);
@@ -600,8 +609,7 @@ void AccessibilityTest::currentTabIsTheSelectedOne() {
   QFETCH(bool, byAction);
   QFETCH(bool, barFocused);
 
-  const QStringList captions{"Угадывает компьютер", "Угадывает человек", "тест", "Справка",
-                             "Создатели"};
+  const QStringList& captions = kPageCaptions;
   QTabBar* bar = form->game->tabBar();
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bar);
   QCOMPARE(list->role(), QAccessible::PageTabList);
@@ -688,7 +696,7 @@ void AccessibilityTest::linkOpensFromTheKeyboardAndByItsAction() {
   link->setFocus(Qt::TabFocusReason);
   QCOMPARE(FocusName(), QStringLiteral("Label14"));
   if (key != 0) {
-    QTest::keyClick(link, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    uitest::PressKey(link, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
   } else {
     QAccessibleActionInterface* actions =
         QAccessible::queryAccessibleInterface(link)->actionInterface();

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "support/taborders.h"
+#include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
@@ -233,7 +235,11 @@ void TestBanner::focusStaysWhereThePlayerMovedIt() {
   QVERIFY(f.Button1->isVisible());
   QVERIFY(f.Button1->hasFocus());
 
-  QTest::keyClick(&f, Qt::Key(key), modifiers);
+  uitest::PressKey(&f, Qt::Key(key), modifiers);
+  // The splash has two stops, so either way the key leads to the link.
+  const QString link = key == Qt::Key_Tab ? taborders::After(taborders::kSplash, "Button1")
+                                          : taborders::Before(taborders::kSplash, "Button1");
+  QCOMPARE(QApplication::focusWidget()->objectName(), link);
   QVERIFY(f.Label2->hasFocus());
   for (int tick = 1; tick <= 6; ++tick) {
     f.Timer1Timer();
@@ -286,7 +292,7 @@ void TestBanner::handOverBeforeProgressIsFull() {
   QCOMPARE(f.ProgressBar1->value(), 0);
   QVERIFY(!game_->isVisible());
 
-  QTest::mouseClick(f.Button1, Qt::LeftButton);
+  uitest::Click(f.Button1);
   QVERIFY(!f.Timer1->isActive());
   QCOMPARE(SplashState, 1);
   QVERIFY(!f.isVisible());

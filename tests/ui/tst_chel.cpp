@@ -17,19 +17,15 @@
 
 #include "engine/engine.h"
 #include "support/designtexts.h"
-#include "support/uitest.h"
+#include "support/pages.h"
 #include "text/texts.h"
-#include "ui/unit1/Unit1.h"
 
-using uitest::BoxCatcher;
+using uitest::Click;
 using uitest::FixedClock;
-using uitest::LogLines;
 
 namespace {
 
-const QString& kRefused = testsupport::kGuessBox;
-const QString kStartText = QStringLiteral("- игра начата, введите предполагаемое число");
-const QString kGiveUpText = QStringLiteral("- вы закончили игру, не угадав число. Вы угадывали ");
+using namespace testsupport;
 
 // A clock that moves on by one second each time it is read, to tell one reading from two.
 class TickingClock {
@@ -59,7 +55,6 @@ class TestChelPage : public QObject {
   void startState_data();
   void startState();
   void startLogAndGroups();
-  void tabOrderFollowsTheGame();
   void illustrationGame_data();
   void illustrationGame();
   void illustrationGiveUp();
@@ -79,58 +74,27 @@ class TestChelPage : public QObject {
   void drawIsUniform();
 
  private:
-  // The secret of the next new game; the draw requests are recorded.
-  void DrawNext(bulls::Number secret);
-  void Type(const QString& text);
-  void Click(QPushButton* button);
-  void Guess(const QString& text) {
-    Type(text);
-    Click(form->Button_chel_nextshag);
-  }
-  QStringList Log() const { return LogLines(form->Memo_chel_hod); }
+  // The secret of the next new game; the bound of every draw is recorded.
+  void DrawNext(bulls::Number secret) { p->DrawSecret(secret); }
+  void Guess(const QString& text) { p->Guess(text); }
+  QStringList Log() const { return p->Log(); }
 
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<BoxCatcher> boxes;
-  QList<std::int32_t> drawRequests;
+  std::unique_ptr<uitest::ChelPage> p;
+  TForm1* form = nullptr;
 };
 
 void TestChelPage::init() {
   // Hours without a leading zero, as the game's own example is written.
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-  form = std::make_unique<TForm1>();
-  form->game->setCurrentWidget(form->TabSheet2);
-  form->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  boxes = std::make_unique<BoxCatcher>();
-  drawRequests.clear();
+  p = std::make_unique<uitest::ChelPage>();
+  form = &p->form;
+  QVERIFY(p->Complete());
+  QVERIFY(p->Show());
 }
 
 void TestChelPage::cleanup() {
-  boxes.reset();
-  form.reset();
-}
-
-void TestChelPage::DrawNext(bulls::Number secret) {
-  std::int32_t index = -1;
-  for (std::int32_t i = 1; i <= bulls::kVariantCount; ++i) {
-    if (form->engine.AllVariants[i] == secret) index = i - 1;
-  }
-  QVERIFY2(index >= 0, "the secret is not among AllVariants");
-  form->engine.Random.SetDrawSource([this, index](std::int32_t m) {
-    drawRequests << m;
-    return index;
-  });
-}
-
-void TestChelPage::Type(const QString& text) {
-  QLineEdit* field = form->Edit_chel_variant;
-  field->setFocus();
-  uitest::ReplaceText(field, text);
-  QCOMPARE(field->text(), text);
-}
-
-void TestChelPage::Click(QPushButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton);
+  form = nullptr;
+  p.reset();
 }
 
 void TestChelPage::startState_data() {
@@ -141,19 +105,19 @@ void TestChelPage::startState_data() {
   QTest::addColumn<bool>("enabled");
   QTest::addColumn<bool>("readOnly");
 
-  QTest::newRow("guess field") << "Edit_chel_variant" << "chel_game" << "Число" << true << false;
+  QTest::newRow("guess field") << "Edit_chel_variant" << "chel_game" << kGuessAtStart << true << false;
   QTest::newRow("Далее") << "Button_chel_nextshag" << "chel_game" << "Далее" << false << false;
-  QTest::newRow("bulls") << "Edit_chel_b" << "chel_game" << "Б" << true << true;
-  QTest::newRow("cows") << "Edit_chel_k" << "chel_game" << "К" << true << true;
+  QTest::newRow("bulls") << "Edit_chel_b" << "chel_game" << kBullsAtStart << true << true;
+  QTest::newRow("cows") << "Edit_chel_k" << "chel_game" << kCowsAtStart << true << true;
   QTest::newRow("Новая игра") << "Button_chel_newgame" << "chel_game" << "Новая игра" << true << false;
-  QTest::newRow("Выход") << "Button_chel_exit" << "chel_game" << "Выход" << true << false;
+  QTest::newRow("Выход") << "Button_chel_exit" << "chel_game" << kExitCaption << true << false;
   QTest::newRow("Надоело") << "Button_slabo" << "chel_slabo" << "Надоело" << false << false;
   QTest::newRow("revealed secret") << "Edit_chel_slabo" << "chel_slabo" << "" << true << true;
-  QTest::newRow("Label9") << "Label9" << "chel_game" << "Вы думаете это число" << true << false;
+  QTest::newRow("Label9") << "Label9" << "chel_game" << kGuessLabel << true << false;
   QTest::newRow("Label10") << "Label10" << "chel_game" << "У вас:" << true << false;
-  QTest::newRow("Label11") << "Label11" << "chel_game" << "быков:" << true << false;
-  QTest::newRow("Label12") << "Label12" << "chel_game" << "коров:" << true << false;
-  QTest::newRow("Label13") << "Label13" << "chel_slabo" << "загаданное число:" << true << false;
+  QTest::newRow("Label11") << "Label11" << "chel_game" << kBullsLabel << true << false;
+  QTest::newRow("Label12") << "Label12" << "chel_game" << kCowsLabel << true << false;
+  QTest::newRow("Label13") << "Label13" << "chel_slabo" << kRevealedLabel << true << false;
   // clang-format on
 }
 
@@ -208,35 +172,15 @@ void TestChelPage::startState() {
 }
 
 void TestChelPage::startLogAndGroups() {
-  QCOMPARE(Log(),
-           QStringList({QStringLiteral("Сыграем? Нажмите \"Новая "), QStringLiteral("игра\".")}));
-  QVERIFY(form->Memo_chel_hod->isReadOnly());
-  QCOMPARE(form->Memo_chel_hod->parentWidget(), form->chel_hod);
-  QCOMPARE(form->chel_hod->title(), QStringLiteral("Ход игры:"));
+  QCOMPARE(Log(), kChelWelcome);
+  QVERIFY(p->log->isReadOnly());
+  QCOMPARE(p->log->parentWidget(), form->chel_hod);
+  QCOMPARE(form->chel_hod->title(), kLogTitle);
   QCOMPARE(form->chel_game->title(), QStringLiteral("Игра"));
   QCOMPARE(form->chel_slabo->title(), QStringLiteral("Если надоело или слабо"));
   for (QGroupBox* group : {form->chel_game, form->chel_slabo, form->chel_hod}) {
     QCOMPARE(group->parentWidget(), form->TabSheet2);
   }
-}
-
-void TestChelPage::tabOrderFollowsTheGame() {
-  FixedClock clock(14, 5, 0);
-  DrawNext(8301);
-  Click(form->Button_chel_newgame);  // enables both buttons, so Tab visits every control
-  form->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  form->Edit_chel_variant->setFocus();
-  QTRY_COMPARE(QApplication::focusWidget(), form->Edit_chel_variant);
-
-  QStringList visited{QApplication::focusWidget()->objectName()};
-  for (int i = 0; i < 8; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited << QApplication::focusWidget()->objectName();
-  }
-  QCOMPARE(visited, QStringList({"Edit_chel_variant", "Button_chel_exit", "Button_chel_newgame",
-                                 "Edit_chel_b", "Edit_chel_k", "Button_chel_nextshag",
-                                 "Button_slabo", "Edit_chel_slabo", "Memo_chel_hod"}));
 }
 
 void TestChelPage::illustrationGame_data() {
@@ -277,69 +221,65 @@ void TestChelPage::illustrationGame() {
               bulls::TimeText(bulls::TimeOfDay(14, 6, 1))};
   FixedClock clock(14, 5, 0);
   DrawNext(8301);
-  Click(form->Button_chel_newgame);
-  QCOMPARE(drawRequests, QList<std::int32_t>({5040}));
-  QCOMPARE(form->Edit_chel_b->text(), QString());
-  QCOMPARE(form->Edit_chel_k->text(), QString());
-  QCOMPARE(form->Edit_chel_variant->text(), QString());
-  QCOMPARE(Log(), QStringList({stamps[0] + kStartText}));
-  QVERIFY(form->Button_chel_nextshag->isEnabled());
-  QVERIFY(form->Button_slabo->isEnabled());
+  Click(p->newgame);
+  QCOMPARE(p->drawBounds, QList<std::int32_t>({5040}));
+  QCOMPARE(p->bulls->text(), QString());
+  QCOMPARE(p->cows->text(), QString());
+  QCOMPARE(p->guess->text(), QString());
+  QCOMPARE(Log(), QStringList({stamps[0] + kChelStarted}));
+  QVERIFY(p->next->isEnabled());
+  QVERIFY(p->giveUp->isEnabled());
 
   clock.Set(14, 5, 20);
   Guess("1208");
-  QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("1"));
-  QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("2"));
-  const QStringList afterFirst{stamps[0] + kStartText, stamps[1] + "- вы ввели 1208",
-                               "быков: 1, коров: 2"};
+  QCOMPARE(p->bulls->text(), QStringLiteral("1"));
+  QCOMPARE(p->cows->text(), QStringLiteral("2"));
+  const QStringList afterFirst{stamps[0] + kChelStarted, stamps[1] + ChelGuessed("1208"),
+                               ChelCounts("1", "2")};
   QCOMPARE(Log(), afterFirst);
 
   clock.Set(14, 5, 40);
   Guess("11");
-  QCOMPARE(boxes->Texts(), QStringList({kRefused}));
-  QVERIFY(boxes->AllAreErrorBoxes());
-  QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("1"));
-  QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("2"));
+  QCOMPARE(p->boxes.Texts(), QStringList({kGuessBox}));
+  QVERIFY(p->boxes.AllAreErrorBoxes());
+  QCOMPARE(p->bulls->text(), QStringLiteral("1"));
+  QCOMPARE(p->cows->text(), QStringLiteral("2"));
   QCOMPARE(Log(), afterFirst);
 
   clock.Set(14, 6, 1);
   Guess("8301");
-  QCOMPARE(boxes->boxes.size(), 1);
-  QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("4"));
-  QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("0"));
-  QCOMPARE(Log(), afterFirst + QStringList({stamps[2] + "- вы ввели 8301", "быков: 4, коров: 0",
-                                            "Да! Вы угадали!!! Это 8301",
-                                            "вы угадали за 2 ходов, вам потребовалось " + spent +
-                                                " времени"}));
-  QVERIFY(!form->Button_chel_nextshag->isEnabled());
-  QVERIFY(!form->Button_slabo->isEnabled());
-  QCOMPARE(form->Edit_chel_slabo->text(), QString());
-  QCOMPARE(form->Edit_chel_variant->text(), QStringLiteral("8301"));
-  QCOMPARE(drawRequests.size(), 1);
+  QCOMPARE(p->boxes.boxes.size(), 1);
+  QCOMPARE(p->bulls->text(), QStringLiteral("4"));
+  QCOMPARE(p->cows->text(), QStringLiteral("0"));
+  QCOMPARE(Log(), afterFirst + QStringList({stamps[2] + ChelGuessed("8301"), ChelCounts("4", "0"),
+                                            ChelWon("8301"), ChelWonIn(2, spent)}));
+  QVERIFY(!p->next->isEnabled());
+  QVERIFY(!p->giveUp->isEnabled());
+  QCOMPARE(p->revealed->text(), QString());
+  QCOMPARE(p->guess->text(), QStringLiteral("8301"));
+  QCOMPARE(p->drawBounds.size(), 1);
 }
 
 void TestChelPage::illustrationGiveUp() {
   FixedClock clock(14, 5, 0);
   DrawNext(8301);
-  Click(form->Button_chel_newgame);
+  Click(p->newgame);
   clock.Set(14, 5, 20);
   Guess("1208");
   clock.Set(14, 6, 1);
-  Click(form->Button_slabo);
+  Click(p->giveUp);
 
-  QCOMPARE(form->Edit_chel_slabo->text(), QStringLiteral("8301"));
-  QVERIFY(!form->Button_chel_nextshag->isEnabled());
-  QVERIFY(form->Button_slabo->isEnabled());
-  QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("1"));
-  QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("2"));
-  QCOMPARE(Log(),
-           QStringList({"14:05:00- игра начата, введите предполагаемое число",
-                        "14:05:20- вы ввели 1208", "быков: 1, коров: 2",
-                        "14:06:01- вы закончили игру, не угадав число. Вы угадывали 0:01:01"}));
-  QVERIFY(boxes->boxes.isEmpty());
+  QCOMPARE(p->revealed->text(), QStringLiteral("8301"));
+  QVERIFY(!p->next->isEnabled());
+  QVERIFY(p->giveUp->isEnabled());
+  QCOMPARE(p->bulls->text(), QStringLiteral("1"));
+  QCOMPARE(p->cows->text(), QStringLiteral("2"));
+  QCOMPARE(Log(), QStringList({"14:05:00" + kChelStarted, "14:05:20" + ChelGuessed("1208"),
+                               ChelCounts("1", "2"), "14:06:01" + ChelGaveUp("0:01:01")}));
+  QVERIFY(p->boxes.boxes.isEmpty());
 
   // The long line wraps inside the log instead of scrolling sideways.
-  QPlainTextEdit* memo = form->Memo_chel_hod;
+  QPlainTextEdit* memo = p->log;
   QVERIFY(memo->verticalScrollBar()->isVisible());
   QVERIFY(!memo->horizontalScrollBar()->isVisible());
   QTRY_VERIFY(memo->document()->lastBlock().layout()->lineCount() > 1);
@@ -379,29 +319,28 @@ void TestChelPage::refusedGuessChangesNothing() {
 
   FixedClock clock(14, 5, 0);
   DrawNext(8301);
-  Click(form->Button_chel_newgame);
+  Click(p->newgame);
   if (afterAGuess) Guess("1208");
   const QStringList logBefore = Log();
-  const QString bullsBefore = form->Edit_chel_b->text();
-  const QString cowsBefore = form->Edit_chel_k->text();
+  const QString bullsBefore = p->bulls->text();
+  const QString cowsBefore = p->cows->text();
 
   clock.Set(14, 5, 30);
   Guess(typed);
-  QCOMPARE(boxes->Texts(), QStringList({kRefused}));
-  QVERIFY(boxes->AllAreErrorBoxes());
+  QCOMPARE(p->boxes.Texts(), QStringList({kGuessBox}));
+  QVERIFY(p->boxes.AllAreErrorBoxes());
   QCOMPARE(Log(), logBefore);
-  QCOMPARE(form->Edit_chel_b->text(), bullsBefore);
-  QCOMPARE(form->Edit_chel_k->text(), cowsBefore);
-  QCOMPARE(form->Edit_chel_variant->text(), typed);
-  QCOMPARE(form->Edit_chel_slabo->text(), QString());
-  QVERIFY(form->Button_chel_nextshag->isEnabled());
-  QVERIFY(form->Button_slabo->isEnabled());
+  QCOMPARE(p->bulls->text(), bullsBefore);
+  QCOMPARE(p->cows->text(), cowsBefore);
+  QCOMPARE(p->guess->text(), typed);
+  QCOMPARE(p->revealed->text(), QString());
+  QVERIFY(p->next->isEnabled());
+  QVERIFY(p->giveUp->isEnabled());
 
   // Not counted: the win that follows reports only the accepted guesses.
   Guess("8301");
-  QCOMPARE(boxes->boxes.size(), 1);
-  const QString moves = afterAGuess ? QStringLiteral("2") : QStringLiteral("1");
-  QCOMPARE(Log().last(), "вы угадали за " + moves + " ходов, вам потребовалось 0:00:30 времени");
+  QCOMPARE(p->boxes.boxes.size(), 1);
+  QCOMPARE(Log().last(), ChelWonIn(afterAGuess ? 2 : 1, "0:00:30"));
 }
 
 void TestChelPage::acceptedGuessIsLoggedAsFormatted_data() {
@@ -427,17 +366,16 @@ void TestChelPage::acceptedGuessIsLoggedAsFormatted() {
 
   FixedClock clock(14, 5, 0);
   DrawNext(secret);
-  Click(form->Button_chel_newgame);
+  Click(p->newgame);
   clock.Set(14, 5, 20);
   Guess(typed);
-  QVERIFY(boxes->boxes.isEmpty());
-  QCOMPARE(form->Edit_chel_b->text(), bulls);
-  QCOMPARE(form->Edit_chel_k->text(), cows);
-  QCOMPARE(Log().mid(1),
-           QStringList({"14:05:20- вы ввели " + shown, "быков: " + bulls + ", коров: " + cows}));
-  QCOMPARE(form->Edit_chel_variant->text(), typed);
-  QVERIFY(form->Button_chel_nextshag->isEnabled());
-  QVERIFY(form->Button_slabo->isEnabled());
+  QVERIFY(p->boxes.boxes.isEmpty());
+  QCOMPARE(p->bulls->text(), bulls);
+  QCOMPARE(p->cows->text(), cows);
+  QCOMPARE(Log().mid(1), QStringList({"14:05:20" + ChelGuessed(shown), ChelCounts(bulls, cows)}));
+  QCOMPARE(p->guess->text(), typed);
+  QVERIFY(p->next->isEnabled());
+  QVERIFY(p->giveUp->isEnabled());
 }
 
 void TestChelPage::winCountsAcceptedGuessesOnly_data() {
@@ -445,14 +383,14 @@ void TestChelPage::winCountsAcceptedGuessesOnly_data() {
   QTest::addColumn<int>("secret");
   QTest::addColumn<QStringList>("typed");
   QTest::addColumn<QString>("found");
-  QTest::addColumn<QString>("moves");
+  QTest::addColumn<int>("moves");
 
-  QTest::newRow("first guess") << 8301 << QStringList{"8301"} << "8301" << "1";
-  QTest::newRow("secret below 1000") << 123 << QStringList{"132", "0123"} << "0123" << "2";
-  QTest::newRow("smallest secret typed short") << 123 << QStringList{"123"} << "0123" << "1";
-  QTest::newRow("largest secret") << 9876 << QStringList{"9875", "9867", "9876"} << "9876" << "3";
+  QTest::newRow("first guess") << 8301 << QStringList{"8301"} << "8301" << 1;
+  QTest::newRow("secret below 1000") << 123 << QStringList{"132", "0123"} << "0123" << 2;
+  QTest::newRow("smallest secret typed short") << 123 << QStringList{"123"} << "0123" << 1;
+  QTest::newRow("largest secret") << 9876 << QStringList{"9875", "9867", "9876"} << "9876" << 3;
   QTest::newRow("two refused, three accepted")
-      << 8301 << QStringList{"11", "1208", "Число", "1208", "8301"} << "8301" << "3";
+      << 8301 << QStringList{"11", "1208", "Число", "1208", "8301"} << "8301" << 3;
   // clang-format on
 }
 
@@ -460,23 +398,22 @@ void TestChelPage::winCountsAcceptedGuessesOnly() {
   QFETCH(int, secret);
   QFETCH(QStringList, typed);
   QFETCH(QString, found);
-  QFETCH(QString, moves);
+  QFETCH(int, moves);
 
   FixedClock clock(14, 5, 0);
   DrawNext(secret);
-  Click(form->Button_chel_newgame);
+  Click(p->newgame);
   clock.Set(14, 5, 7);
   for (const QString& t : typed) Guess(t);
 
   const QStringList log = Log();
   QVERIFY(log.size() >= 4);
   QCOMPARE(log.mid(log.size() - 4),
-           QStringList({"14:05:07- вы ввели " + found, "быков: 4, коров: 0",
-                        "Да! Вы угадали!!! Это " + found,
-                        "вы угадали за " + moves + " ходов, вам потребовалось 0:00:07 времени"}));
-  QVERIFY(!form->Button_chel_nextshag->isEnabled());
-  QVERIFY(!form->Button_slabo->isEnabled());
-  QCOMPARE(form->Edit_chel_slabo->text(), QString());
+           QStringList({"14:05:07" + ChelGuessed(found), ChelCounts("4", "0"), ChelWon(found),
+                        ChelWonIn(moves, "0:00:07")}));
+  QVERIFY(!p->next->isEnabled());
+  QVERIFY(!p->giveUp->isEnabled());
+  QCOMPARE(p->revealed->text(), QString());
 }
 
 void TestChelPage::elapsedTime_data() {
@@ -487,15 +424,14 @@ void TestChelPage::elapsedTime_data() {
   QTest::addColumn<QString>("last");
 
   const QTime start(14, 5, 0);
-  QTest::newRow("win") << start << QTime(14, 6, 1) << true
-                       << "вы угадали за 1 ходов, вам потребовалось 0:01:01 времени";
-  QTest::newRow("give up") << start << QTime(14, 6, 1) << false << "14:06:01" + kGiveUpText + "0:01:01";
+  QTest::newRow("win") << start << QTime(14, 6, 1) << true << ChelWonIn(1, "0:01:01");
+  QTest::newRow("give up") << start << QTime(14, 6, 1) << false << "14:06:01" + ChelGaveUp("0:01:01");
   QTest::newRow("win over an hour") << QTime(13, 58, 0) << QTime(15, 0, 5) << true
-                                    << "вы угадали за 1 ходов, вам потребовалось 1:02:05 времени";
+                                    << ChelWonIn(1, "1:02:05");
   QTest::newRow("win across midnight") << QTime(23, 59, 30) << QTime(0, 0, 31) << true
-                                       << "вы угадали за 1 ходов, вам потребовалось 0:01:01 времени";
+                                       << ChelWonIn(1, "0:01:01");
   QTest::newRow("give up across midnight") << QTime(23, 59, 30) << QTime(0, 0, 31) << false
-                                           << "0:00:31" + kGiveUpText + "0:01:01";
+                                           << "0:00:31" + ChelGaveUp("0:01:01");
   // clang-format on
 }
 
@@ -507,13 +443,13 @@ void TestChelPage::elapsedTime() {
 
   FixedClock clock(start.hour(), start.minute(), start.second());
   DrawNext(8301);
-  Click(form->Button_chel_newgame);
-  QCOMPARE(Log(), QStringList({start.toString(QStringLiteral("H:mm:ss")) + kStartText}));
+  Click(p->newgame);
+  QCOMPARE(Log(), QStringList({start.toString(QStringLiteral("H:mm:ss")) + kChelStarted}));
   clock.Set(end.hour(), end.minute(), end.second());
   if (win) {
     Guess("8301");
   } else {
-    Click(form->Button_slabo);
+    Click(p->giveUp);
   }
   QCOMPARE(Log().last(), last);
 }
@@ -521,39 +457,39 @@ void TestChelPage::elapsedTime() {
 void TestChelPage::startLineUsesStartTimeAndGiveUpReadsClockTwice() {
   DrawNext(8301);
   TickingClock clock(14, 5, 0);
-  Click(form->Button_chel_newgame);  // reads 14:05:00 once
-  QCOMPARE(Log(), QStringList({"14:05:00" + kStartText}));
-  Click(form->Button_slabo);  // stamp 14:05:01, elapsed up to 14:05:02
-  QCOMPARE(Log().last(), "14:05:01" + kGiveUpText + "0:00:02");
+  Click(p->newgame);  // reads 14:05:00 once
+  QCOMPARE(Log(), QStringList({"14:05:00" + kChelStarted}));
+  Click(p->giveUp);  // stamp 14:05:01, elapsed up to 14:05:02
+  QCOMPARE(Log().last(), "14:05:01" + ChelGaveUp("0:00:02"));
 
-  Click(form->Button_chel_newgame);  // 14:05:03
-  Guess("8301");                     // stamp 14:05:04, elapsed up to 14:05:05
-  QCOMPARE(Log(), QStringList({"14:05:03" + kStartText, "14:05:04- вы ввели 8301",
-                               "быков: 4, коров: 0", "Да! Вы угадали!!! Это 8301",
-                               "вы угадали за 1 ходов, вам потребовалось 0:00:02 времени"}));
+  DrawNext(8301);
+  Click(p->newgame);  // 14:05:03
+  Guess("8301");      // stamp 14:05:04, elapsed up to 14:05:05
+  QCOMPARE(Log(), QStringList({"14:05:03" + kChelStarted, "14:05:04" + ChelGuessed("8301"),
+                               ChelCounts("4", "0"), ChelWon("8301"), ChelWonIn(1, "0:00:02")}));
 }
 
 void TestChelPage::giveUpTwice() {
   FixedClock clock(14, 5, 0);
   DrawNext(123);
-  Click(form->Button_chel_newgame);
+  Click(p->newgame);
   clock.Set(14, 6, 1);
-  Click(form->Button_slabo);
-  QCOMPARE(form->Edit_chel_slabo->text(), QStringLiteral("0123"));
+  Click(p->giveUp);
+  QCOMPARE(p->revealed->text(), QStringLiteral("0123"));
   clock.Set(14, 7, 30);
-  Click(form->Button_slabo);
-  QCOMPARE(form->Edit_chel_slabo->text(), QStringLiteral("0123"));
-  QCOMPARE(Log(), QStringList({"14:05:00" + kStartText, "14:06:01" + kGiveUpText + "0:01:01",
-                               "14:07:30" + kGiveUpText + "0:02:30"}));
-  QVERIFY(form->Button_slabo->isEnabled());
-  QVERIFY(!form->Button_chel_nextshag->isEnabled());
+  Click(p->giveUp);
+  QCOMPARE(p->revealed->text(), QStringLiteral("0123"));
+  QCOMPARE(Log(), QStringList({"14:05:00" + kChelStarted, "14:06:01" + ChelGaveUp("0:01:01"),
+                               "14:07:30" + ChelGaveUp("0:02:30")}));
+  QVERIFY(p->giveUp->isEnabled());
+  QVERIFY(!p->next->isEnabled());
 
   // "Далее" takes no guess until the next game, even the right one.
-  form->Edit_chel_variant->setText(QStringLiteral("0123"));
-  Click(form->Button_chel_nextshag);
+  p->guess->setText(QStringLiteral("0123"));
+  Click(p->next);
   QCOMPARE(Log().size(), 3);
-  QCOMPARE(drawRequests.size(), 1);
-  QVERIFY(boxes->boxes.isEmpty());
+  QCOMPARE(p->drawBounds.size(), 1);
+  QVERIFY(p->boxes.boxes.isEmpty());
 }
 
 void TestChelPage::newGameFromEveryState_data() {
@@ -575,63 +511,62 @@ void TestChelPage::newGameFromEveryState() {
 
   FixedClock clock(14, 5, 0);
   DrawNext(8301);
-  Click(form->Button_chel_newgame);
+  Click(p->newgame);
   clock.Set(14, 5, 30);
   for (const QString& step : before) {
     if (step == QStringLiteral("Надоело")) {
-      Click(form->Button_slabo);
+      Click(p->giveUp);
     } else {
       Guess(step);
     }
   }
 
-  drawRequests.clear();
+  p->drawBounds.clear();
   DrawNext(nextSecret);
   clock.Set(14, 10, 0);
-  Click(form->Button_chel_newgame);
-  QCOMPARE(drawRequests, QList<std::int32_t>({5040}));
-  QCOMPARE(Log(), QStringList({"14:10:00" + kStartText}));
-  QCOMPARE(form->Edit_chel_slabo->text(), QString());
-  QCOMPARE(form->Edit_chel_variant->text(), QString());
-  QCOMPARE(form->Edit_chel_b->text(), QString());
-  QCOMPARE(form->Edit_chel_k->text(), QString());
-  QVERIFY(form->Button_chel_nextshag->isEnabled());
-  QVERIFY(form->Button_slabo->isEnabled());
+  Click(p->newgame);
+  QCOMPARE(p->drawBounds, QList<std::int32_t>({5040}));
+  QCOMPARE(Log(), QStringList({"14:10:00" + kChelStarted}));
+  QCOMPARE(p->revealed->text(), QString());
+  QCOMPARE(p->guess->text(), QString());
+  QCOMPARE(p->bulls->text(), QString());
+  QCOMPARE(p->cows->text(), QString());
+  QVERIFY(p->next->isEnabled());
+  QVERIFY(p->giveUp->isEnabled());
 
   // Moves and time count from the new game, against the new secret.
   clock.Set(14, 10, 9);
   const QString secretText = bulls::NumberText(nextSecret);
   Guess(secretText);
-  QCOMPARE(Log().mid(1), QStringList({"14:10:09- вы ввели " + secretText, "быков: 4, коров: 0",
-                                      "Да! Вы угадали!!! Это " + secretText,
-                                      "вы угадали за 1 ходов, вам потребовалось 0:00:09 времени"}));
+  QCOMPARE(Log().mid(1), QStringList({"14:10:09" + ChelGuessed(secretText), ChelCounts("4", "0"),
+                                      ChelWon(secretText), ChelWonIn(1, "0:00:09")}));
 }
 
 void TestChelPage::exitClosesTheWindow() {
   FixedClock clock(14, 5, 0);
   DrawNext(8301);
-  Click(form->Button_chel_newgame);
+  Click(p->newgame);
   const QStringList log = Log();
-  QVERIFY(form->isVisible());
-  Click(form->Button_chel_exit);
-  QTRY_VERIFY(!form->isVisible());
+  QVERIFY(p->form.isVisible());
+  Click(p->exit);
+  QTRY_VERIFY(!p->form.isVisible());
   QCOMPARE(Log(), log);
-  QVERIFY(boxes->boxes.isEmpty());
+  QVERIFY(p->boxes.boxes.isEmpty());
 }
 
 void TestChelPage::drawIsUniform() {
   // The real generator, seeded, through the real buttons: every secret comes up, and the first
   // digit, 504 secrets each, shows no bias.
-  form->engine.Random.SetDrawSource({});
-  form->engine.Random.Seed(20240517);
+  p->form.engine.Random.SetDrawSource({});
+  p->form.engine.Random.Seed(20240517);
   FixedClock clock(14, 5, 0);
   constexpr int kGames = 20 * bulls::kVariantCount;
   QList<int> seen(10000, 0);
   std::array<int, 10> firstDigit{};
   for (int g = 0; g < kGames; ++g) {
-    form->Button_chel_newgame->click();
-    form->Button_slabo->click();
-    const QString shown = form->Edit_chel_slabo->text();
+    p->newgame->click();
+    p->giveUp->click();
+    const QString shown = p->revealed->text();
     const bulls::Number n = bulls::ReadNumber(shown, -1);
     QVERIFY2(shown.size() == 4 && bulls::NumberIsValid(n), qPrintable(shown));
     ++seen[n];

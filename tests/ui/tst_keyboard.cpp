@@ -20,50 +20,49 @@
 #include <memory>
 
 #include "support/designtexts.h"
-#include "support/uitest.h"
-#include "ui/unit1/Unit1.h"
+#include "support/pages.h"
+#include "support/taborders.h"
 
 using uitest::Find;
+using namespace testsupport;
 
 namespace {
 
 // What has been done on the pages before the walk, so that the buttons a game enables are there.
 enum Prepared {
   kAtStart,
+  kKompGame,
   kKompGameWithCountsComputed,
   kKompGameWithCheckOff,
   kChelGame,
+  kTestBenchLastStyle,
 };
 
 // Which control a screen reader names by what, across the whole window.
 struct NamedField {
   const char* field;
   const char* label;  // the label whose buddy the field is; empty when it is named otherwise
-  const char* name;
-  const char* caption = nullptr;  // what the label shows, when the name says more than it
+  QString name;
+  QString caption;  // what the label shows, when the name says more than it
 };
 
-constexpr NamedField kNamedFields[] = {
-    {"Edit_komp_variant", "", "вопрос компьютера"},
-    {"Edit_komp_game_b", "Label2", "быков:"},
-    {"Edit_komp_game_k", "Label3", "коров:"},
-    {"Edit_komp_prov_chislo", "Label4", "загаданное вами число:"},
+const NamedField kNamedFields[] = {
+    {"Edit_komp_variant", "", QStringLiteral("вопрос компьютера"), {}},
+    {"Edit_komp_game_b", "Label2", kBullsLabel, {}},
+    {"Edit_komp_game_k", "Label3", kCowsLabel, {}},
+    {"Edit_komp_prov_chislo", "Label4", kSecretLabel, {}},
     // The checked counts must not sound like the answer's.
-    {"Edit_komp_prov_b", "Label5", "рассчитано быков:", "быков:"},
-    {"Edit_komp_prov_k", "Label6", "рассчитано коров:", "коров:"},
-    {"Memo_komp_hod", "", "Ход игры:"},
-    {"Edit_chel_variant", "Label9", "Вы думаете это число"},
-    {"Edit_chel_b", "Label11", "быков:"},
-    {"Edit_chel_k", "Label12", "коров:"},
-    {"Edit_chel_slabo", "Label13", "загаданное число:"},
-    {"Memo_chel_hod", "", "Ход игры:"},
-    {"Memo_Test", "", "журнал теста"},
-    {"Memo_spravka", "", "Справка"},
+    {"Edit_komp_prov_b", "Label5", kCheckedBullsName, kBullsLabel},
+    {"Edit_komp_prov_k", "Label6", kCheckedCowsName, kCowsLabel},
+    {"Memo_komp_hod", "", kLogTitle, {}},
+    {"Edit_chel_variant", "Label9", kGuessLabel, {}},
+    {"Edit_chel_b", "Label11", kBullsLabel, {}},
+    {"Edit_chel_k", "Label12", kCowsLabel, {}},
+    {"Edit_chel_slabo", "Label13", kRevealedLabel, {}},
+    {"Memo_chel_hod", "", kLogTitle, {}},
+    {"Memo_Test", "", QStringLiteral("журнал теста"), {}},
+    {"Memo_spravka", "", QStringLiteral("Справка"), {}},
 };
-
-const QString& kCountsRefused = testsupport::kCountsBox;
-const QString& kSecretRefused = testsupport::kSecretBox;
-const QString& kGuessRefused = testsupport::kGuessBox;
 
 // Answers each modal box that opens with one key, sent where the user's key would go: the focused
 // control of the box. A box the key does not close is counted and closed, so the test fails
@@ -92,7 +91,7 @@ class KeyAnswerer : public QObject {
       answered_ = box;
       pollsSinceKey_ = 0;
       texts << box->text();
-      QTest::keyClick(focusInBox ? target : box, key_, modifiers_);
+      uitest::PressKey(focusInBox ? target : box, key_, modifiers_);
       return;
     }
     if (++pollsSinceKey_ > 40) {
@@ -131,47 +130,51 @@ class KeyboardTest : public QObject {
 
  private:
   void Prepare(Prepared prepared);
-  void Click(QAbstractButton* button);
   // The names of the controls that `key` visits from the tab bar until it comes back to it.
   QStringList WalkFromTheTabBar(Qt::Key key, Qt::KeyboardModifiers modifiers);
   QString NameOf(QWidget* widget) const;
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<uitest::GameWindow> window;
+  TForm1* form = nullptr;
 };
 
 void KeyboardTest::init() {
-  form = std::make_unique<TForm1>();
-  form->show();
-  form->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  window = std::make_unique<uitest::GameWindow>();
+  form = &window->form;
+  QVERIFY(window->ShowActive());
 }
 
 void KeyboardTest::cleanup() {
-  form.reset();
-}
-
-void KeyboardTest::Click(QAbstractButton* button) {
-  QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-  QTest::mouseClick(button, Qt::LeftButton);
+  form = nullptr;
+  window.reset();
 }
 
 void KeyboardTest::Prepare(Prepared prepared) {
+  using uitest::ClickEnabled;
   switch (prepared) {
     case kAtStart:
       break;
+    case kKompGame:
+      ClickEnabled(form->Button_komp_newgame);
+      QVERIFY(!form->Button_komp_prov_vvesti->isEnabled());
+      break;
     case kKompGameWithCountsComputed:
-      Click(form->Button_komp_newgame);
-      form->Edit_komp_prov_chislo->setText(QStringLiteral("0132"));
-      Click(form->Button_komp_prov_start);
+      ClickEnabled(form->Button_komp_newgame);
+      uitest::ReplaceText(form->Edit_komp_prov_chislo, QStringLiteral("0132"));
+      ClickEnabled(form->Button_komp_prov_start);
       QVERIFY(form->Button_komp_prov_vvesti->isEnabled());
       break;
     case kKompGameWithCheckOff:
-      Click(form->Button_komp_newgame);
-      Click(form->CheckBox_proverka);
+      ClickEnabled(form->Button_komp_newgame);
+      ClickEnabled(form->CheckBox_proverka);
       QVERIFY(!form->CheckBox_proverka->isChecked());
       break;
     case kChelGame:
-      Click(form->Button_chel_newgame);
+      ClickEnabled(form->Button_chel_newgame);
+      break;
+    case kTestBenchLastStyle:
+      uitest::ClickIndicator(form->RadioGroup_Test->Items().at(2));
+      QCOMPARE(form->RadioGroup_Test->ItemIndex(), 2);
       break;
   }
 }
@@ -188,7 +191,7 @@ QStringList KeyboardTest::WalkFromTheTabBar(Qt::Key key, Qt::KeyboardModifiers m
   QStringList visited;
   if (QApplication::focusWidget() != bar) return {QStringLiteral("(the tab bar takes no focus)")};
   for (int step = 0; step < 40; ++step) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    uitest::PressKey(QApplication::focusWidget(), key, modifiers);
     QWidget* now = QApplication::focusWidget();
     if (now == bar) return visited;
     visited << NameOf(now);
@@ -198,48 +201,41 @@ QStringList KeyboardTest::WalkFromTheTabBar(Qt::Key key, Qt::KeyboardModifiers m
 }
 
 void KeyboardTest::tabWalksEachPageInOrderThroughTheTabBar_data() {
+  using taborders::Without;
   QTest::addColumn<QString>("page");
   QTest::addColumn<int>("prepared");
   QTest::addColumn<QStringList>("order");
 
   // Disabled controls are passed over; a radio group is one stop, at its chosen item.
+  const QStringList kompItems{"RadioGroup_stil_item0", "RadioGroup_stil_item2"};
+  const QStringList panel{"Button_komp_prov_start", "Edit_komp_prov_b", "Edit_komp_prov_k",
+                          "Edit_komp_prov_chislo", "Button_komp_prov_vvesti"};
   QTest::newRow("computer page at start")
       << "TabSheet1" << int(kAtStart)
-      << QStringList{"Edit_komp_prov_b",    "Edit_komp_prov_k",      "Edit_komp_prov_chislo",
-                     "Edit_komp_game_b",    "Edit_komp_game_k",      "Edit_komp_variant",
-                     "Button_komp_newgame", "RadioGroup_stil_item1", "Button_komp_exit",
-                     "Memo_komp_hod"};
+      << Without(taborders::kKompPage,
+                 kompItems + QStringList{"Button_komp_prov_start", "Button_komp_prov_vvesti",
+                                         "Button_komp_nextshag", "CheckBox_proverka"});
+  QTest::newRow("computer page in a game: \"Ввести\" waits for a computation")
+      << "TabSheet1" << int(kKompGame)
+      << Without(taborders::kKompPage, kompItems + QStringList{"Button_komp_prov_vvesti"});
   QTest::newRow("computer page, counts computed: every control enabled")
       << "TabSheet1" << int(kKompGameWithCountsComputed)
-      << QStringList{"Button_komp_prov_start",  "Edit_komp_prov_b",
-                     "Edit_komp_prov_k",        "Edit_komp_prov_chislo",
-                     "Button_komp_prov_vvesti", "Edit_komp_game_b",
-                     "Edit_komp_game_k",        "Button_komp_nextshag",
-                     "Edit_komp_variant",       "CheckBox_proverka",
-                     "Button_komp_newgame",     "RadioGroup_stil_item1",
-                     "Button_komp_exit",        "Memo_komp_hod"};
+      << Without(taborders::kKompPage, kompItems);
   QTest::newRow("computer page with the check off: the panel is passed over")
       << "TabSheet1" << int(kKompGameWithCheckOff)
-      << QStringList{"Edit_komp_game_b",      "Edit_komp_game_k",  "Button_komp_nextshag",
-                     "Edit_komp_variant",     "CheckBox_proverka", "Button_komp_newgame",
-                     "RadioGroup_stil_item1", "Button_komp_exit",  "Memo_komp_hod"};
+      << Without(taborders::kKompPage, kompItems + panel);
   QTest::newRow("human page at start")
       << "TabSheet2" << int(kAtStart)
-      << QStringList{"Edit_chel_variant", "Button_chel_exit", "Button_chel_newgame", "Edit_chel_b",
-                     "Edit_chel_k",       "Edit_chel_slabo",  "Memo_chel_hod"};
-  QTest::newRow("human page in a game")
-      << "TabSheet2" << int(kChelGame)
-      << QStringList{"Edit_chel_variant", "Button_chel_exit", "Button_chel_newgame",
-                     "Edit_chel_b",       "Edit_chel_k",      "Button_chel_nextshag",
-                     "Button_slabo",      "Edit_chel_slabo",  "Memo_chel_hod"};
-  QTest::newRow("test bench") << "TabSheet5" << int(kAtStart)
-                              << QStringList{"Button_Test",           "Memo_Test",
-                                             "RadioGroup_Test_item0", "Button_test_exit",
-                                             "TrackBar_test",         "Button1"};
-  QTest::newRow("help") << "TabSheet3" << int(kAtStart)
-                        << QStringList{"Memo_spravka", "Button_spravkaexit"};
-  QTest::newRow("creators") << "TabSheet4" << int(kAtStart)
-                            << QStringList{"Label14", "Button_sozdexit"};
+      << Without(taborders::kChelPage, {"Button_chel_nextshag", "Button_slabo"});
+  QTest::newRow("human page in a game") << "TabSheet2" << int(kChelGame) << taborders::kChelPage;
+  QTest::newRow("test bench, the first style chosen")
+      << "TabSheet5" << int(kAtStart)
+      << Without(taborders::kTestBench, {"RadioGroup_Test_item1", "RadioGroup_Test_item2"});
+  QTest::newRow("test bench, the last style chosen")
+      << "TabSheet5" << int(kTestBenchLastStyle)
+      << Without(taborders::kTestBench, {"RadioGroup_Test_item0", "RadioGroup_Test_item1"});
+  QTest::newRow("help") << "TabSheet3" << int(kAtStart) << taborders::kHelpPage;
+  QTest::newRow("creators") << "TabSheet4" << int(kAtStart) << taborders::kCreatorsPage;
 }
 
 void KeyboardTest::tabWalksEachPageInOrderThroughTheTabBar() {
@@ -247,8 +243,8 @@ void KeyboardTest::tabWalksEachPageInOrderThroughTheTabBar() {
   QFETCH(int, prepared);
   QFETCH(QStringList, order);
 
+  window->ChoosePage(Find<QWidget>(form, qPrintable(page)));
   Prepare(static_cast<Prepared>(prepared));
-  form->game->setCurrentWidget(Find<QWidget>(form.get(), qPrintable(page)));
 
   QCOMPARE(WalkFromTheTabBar(Qt::Key_Tab, Qt::NoModifier), order);
   QStringList back = order;
@@ -285,15 +281,15 @@ void KeyboardTest::everyPageIsReachedByKeyboard() {
   QFETCH(QString, start);
   QFETCH(QStringList, pages);
 
-  form->game->setCurrentWidget(Find<QWidget>(form.get(), qPrintable(start)));
+  form->game->setCurrentWidget(Find<QWidget>(form, qPrintable(start)));
   QTabBar* bar = form->game->tabBar();
   bar->setFocus(Qt::TabFocusReason);
-  if (!fromTheTabBar) QTest::keyClick(bar, Qt::Key_Tab);  // into the page's first control
+  if (!fromTheTabBar) uitest::PressKey(bar, Qt::Key_Tab);  // into the page's first control
   QStringList shown;
   for (qsizetype i = 0; i < pages.size(); ++i) {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus != nullptr);
-    QTest::keyClick(focus, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    uitest::PressKey(focus, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     QWidget* page = form->game->currentWidget();
     shown << page->objectName();
     // The keys go on where the user is: on the tab bar, or inside the page just shown.
@@ -314,8 +310,8 @@ void KeyboardTest::fieldsAreNamedByTheirLabels_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("caption");
   for (const NamedField& f : kNamedFields) {
-    QTest::newRow(f.field) << f.field << f.label << QString::fromUtf8(f.name)
-                           << QString::fromUtf8(f.caption != nullptr ? f.caption : f.name);
+    QTest::newRow(f.field) << f.field << f.label << f.name
+                           << (f.caption.isEmpty() ? f.name : f.caption);
   }
 }
 
@@ -325,13 +321,13 @@ void KeyboardTest::fieldsAreNamedByTheirLabels() {
   QFETCH(QString, name);
   QFETCH(QString, caption);
 
-  auto* widget = Find<QWidget>(form.get(), qPrintable(field));
+  auto* widget = Find<QWidget>(form, qPrintable(field));
   QVERIFY(widget != nullptr);
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
   QVERIFY(reader != nullptr);
   QCOMPARE(reader->text(QAccessible::Name), name);
   if (!label.isEmpty()) {
-    auto* buddyLabel = Find<QLabel>(form.get(), qPrintable(label));
+    auto* buddyLabel = Find<QLabel>(form, qPrintable(label));
     QVERIFY(buddyLabel != nullptr);
     QCOMPARE(NameOf(buddyLabel->buddy()), field);
     // A buddy gets no mnemonic, so the label keeps its text.
@@ -355,8 +351,8 @@ void KeyboardTest::errorBoxClosesWithEnterAndEscape_data() {
   QTest::addColumn<int>("modifiers");
   QTest::addColumn<QStringList>("texts");
 
-  const QStringList chel{kGuessRefused};
-  const QStringList komp{kCountsRefused, kSecretRefused};
+  const QStringList chel{kGuessBox};
+  const QStringList komp{kCountsBox, kSecretBox};
   QTest::newRow("human page, Return")
       << "TabSheet2" << int(Qt::Key_Return) << int(Qt::NoModifier) << chel;
   QTest::newRow("human page, keypad Enter")
@@ -377,12 +373,14 @@ void KeyboardTest::errorBoxClosesWithEnterAndEscape() {
   QFETCH(QStringList, texts);
 
   const bool komp = page == QLatin1String("TabSheet1");
-  form->game->setCurrentWidget(Find<QWidget>(form.get(), qPrintable(page)));
-  Click(komp ? form->Button_komp_newgame : form->Button_chel_newgame);
+  window->ChoosePage(Find<QWidget>(form, qPrintable(page)));
+  uitest::ClickEnabled(komp ? form->Button_komp_newgame : form->Button_chel_newgame);
   QPushButton* next = komp ? form->Button_komp_nextshag : form->Button_chel_nextshag;
 
+  // The boxes are answered by keys here, not caught.
+  window->boxes.Stop();
   KeyAnswerer answerer(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
-  Click(next);
+  uitest::ClickEnabled(next);
 
   QCOMPARE(answerer.texts, texts);
   QCOMPARE(answerer.leftOpen, 0);

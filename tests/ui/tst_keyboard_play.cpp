@@ -17,21 +17,20 @@
 #include <memory>
 
 #include "support/designtexts.h"
-#include "support/uitest.h"
+#include "support/pages.h"
 #include "ui/banner/banner.h"
-#include "ui/unit1/Unit1.h"
-#include "widgets/radiogroup.h"
 
+using uitest::Click;
+using uitest::ClickIndicator;
 using uitest::Find;
+using uitest::PressKeyOnFocus;
+using uitest::TabTo;
+using uitest::TypeKeysOnFocus;
+using uitest::TypeOver;
 
 namespace {
 
-using testsupport::kComputeBox;
-using testsupport::kCountsBox;
-using testsupport::kGuessBox;
-using testsupport::kMiscountBox;
-using testsupport::kSecretBox;
-using testsupport::Proposal;
+using namespace testsupport;
 
 // A key as the user presses it: Return on the main block or Enter on the keypad.
 struct EnterKey {
@@ -109,73 +108,36 @@ class KeyboardPlayTest : public QObject {
  private:
   // Keys go to the focused control, as the user's keys do.
   static QWidget* Focus() { return QApplication::focusWidget(); }
-  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    PressKeyOnFocus(key, modifiers);
+  }
   static void Press(const EnterKey& enter) { Key(enter.key, enter.modifiers); }
-  static void Type(const QString& text);
-  // Tab until the control of that name has the focus; false when it is never reached.
-  static bool TabTo(const QString& name);
-  void DrawNext(bulls::Number secret);
-  static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-  static void ClickIndicator(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-  }
-  static void TypeInto(QLineEdit* field, const QString& text) {
-    field->setFocus(Qt::MouseFocusReason);
-    field->selectAll();
-    Type(text);
-  }
+  static void Type(const QString& text) { TypeKeysOnFocus(text); }
+  // The secret of the next game that draws from every number; a later draw gives the first
+  // candidate.
+  void DrawNext(bulls::Number secret) { window->DrawSecret(secret); }
 
   std::unique_ptr<uitest::FixedClock> clock;
-  std::unique_ptr<uitest::BoxCatcher> boxes;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<uitest::GameWindow> window;
+  TForm1* form = nullptr;
+  uitest::BoxCatcher* boxes = nullptr;
 };
 
 void KeyboardPlayTest::init() {
   // Time texts as HH:mm:ss.
   QLocale::setDefault(QLocale::c());
   clock = std::make_unique<uitest::FixedClock>(14, 5, 9);
-  boxes = std::make_unique<uitest::BoxCatcher>();
-  form = std::make_unique<TForm1>();
-  form->show();
-  form->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  window = std::make_unique<uitest::GameWindow>();
+  form = &window->form;
+  boxes = &window->boxes;
+  QVERIFY(window->ShowActive());
 }
 
 void KeyboardPlayTest::cleanup() {
-  form.reset();
-  boxes.reset();
+  boxes = nullptr;
+  form = nullptr;
+  window.reset();
   clock.reset();
-}
-
-void KeyboardPlayTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QWidget* target = Focus();
-  QVERIFY2(target != nullptr, "nothing has the focus");
-  QTest::keyClick(target, key, modifiers);
-}
-
-void KeyboardPlayTest::Type(const QString& text) {
-  QWidget* target = Focus();
-  QVERIFY2(target != nullptr, "nothing has the focus");
-  uitest::TypeKeys(target, text);
-}
-
-bool KeyboardPlayTest::TabTo(const QString& name) {
-  for (int i = 0; i < 40; ++i) {
-    if (NameOf(Focus()) == name) return true;
-    if (Focus() == nullptr) return false;
-    QTest::keyClick(Focus(), Qt::Key_Tab);
-  }
-  return false;
-}
-
-void KeyboardPlayTest::DrawNext(bulls::Number secret) {
-  std::int32_t index = -1;
-  for (std::int32_t i = 1; i <= bulls::kVariantCount; ++i) {
-    if (form->engine.AllVariants[i] == secret) index = i - 1;
-  }
-  QVERIFY(index >= 0);
-  // The secret's own index for a draw from every number, the first candidate for the others.
-  form->engine.Random.SetDrawSource([index](std::int32_t m) { return index < m ? index : 0; });
 }
 
 void KeyboardPlayTest::computerGameByKeysAlone_data() {
@@ -196,34 +158,28 @@ void KeyboardPlayTest::computerGameByKeysAlone() {
 
   QVERIFY(TabTo(QStringLiteral("Button_komp_newgame")));
   Press(enter);
-  const QStringList start{QStringLiteral("14:05:09- Игра начата"),
-                          QStringLiteral("всего 5040 вариантов"),
-                          QStringLiteral("может это 0123?")};
+  const QStringList start{"14:05:09" + kKompStarted, KompCandidates(5040), KompAsks("0123")};
   QCOMPARE(uitest::LogLines(form->Memo_komp_hod), start);
   QCOMPARE(form->Edit_komp_variant->text(), Proposal("0123"));
   QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_b"));
 
-  // Back to the secret field: "Ввести" is still disabled and passed over.
-  Key(Qt::Key_Backtab, Qt::ShiftModifier);
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_prov_chislo"));
+  // Back to the secret field.
+  QVERIFY(TabTo(QStringLiteral("Edit_komp_prov_chislo"), Qt::Key_Backtab));
   Type(QStringLiteral("0132"));
   Press(enter);
   QCOMPARE(form->Edit_komp_prov_b->text(), QStringLiteral("2"));
   QCOMPARE(form->Edit_komp_prov_k->text(), QStringLiteral("2"));
   QVERIFY(form->Button_komp_prov_vvesti->isEnabled());
-  Key(Qt::Key_Tab);
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Button_komp_prov_vvesti"));
+  QVERIFY(TabTo(QStringLiteral("Button_komp_prov_vvesti")));
   Press(enter);
   QCOMPARE(form->Edit_komp_game_b->text(), QStringLiteral("2"));
   QCOMPARE(form->Edit_komp_game_k->text(), QStringLiteral("2"));
 
-  Key(Qt::Key_Tab);
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_b"));
+  QVERIFY(TabTo(QStringLiteral("Edit_komp_game_b")));
   clock->Set(14, 5, 20);
   Press(enter);
   QStringList lines = start;
-  lines << QStringLiteral("14:05:20- быков: 2, коров: 2.") << QStringLiteral("осталось 6 вариантов")
-        << QStringLiteral("может это 0132?");
+  lines << "14:05:20" + KompAnswered("2", "2") << KompLeft(6) << KompAsks("0132");
   QCOMPARE(uitest::LogLines(form->Memo_komp_hod), lines);
   QCOMPARE(form->Edit_komp_variant->text(), Proposal("0132"));
   QVERIFY(form->Edit_komp_prov_chislo->isReadOnly());
@@ -232,8 +188,7 @@ void KeyboardPlayTest::computerGameByKeysAlone() {
   QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_b"));
   QCOMPARE(form->Edit_komp_game_b->selectedText(), QStringLiteral("2"));
   Type(QStringLiteral("4"));
-  Key(Qt::Key_Tab);
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_k"));
+  QVERIFY(TabTo(QStringLiteral("Edit_komp_game_k")));
   Type(QStringLiteral("0"));
   QCOMPARE(form->Edit_komp_game_b->text(), QStringLiteral("4"));
   QCOMPARE(form->Edit_komp_game_k->text(), QStringLiteral("0"));
@@ -241,11 +196,10 @@ void KeyboardPlayTest::computerGameByKeysAlone() {
   // The answer from the cows field this time.
   clock->Set(14, 5, 31);
   Press(enter);
-  lines << QStringLiteral("14:05:31- быков: 4, коров: 0.")
-        << QStringLiteral("Число угадано!!!, это 0132") << QStringLiteral("угадано за 2 ходов")
-        << QStringLiteral("времени потрачено: 00:00:22");
+  lines << "14:05:31" + KompAnswered("4", "0") << KompFoundLine("0132") << KompMoves(2)
+        << KompSpent("00:00:22");
   QCOMPARE(uitest::LogLines(form->Memo_komp_hod), lines);
-  QCOMPARE(form->Edit_komp_variant->text(), QStringLiteral("Число угадано! Это 0132"));
+  QCOMPARE(form->Edit_komp_variant->text(), KompFound("0132"));
   QVERIFY(!form->Button_komp_nextshag->isEnabled());
   QCOMPARE(NameOf(Focus()), QStringLiteral("Button_komp_newgame"));
   QCOMPARE(SelectedReadOnlyFields(form->TabSheet1), QStringList());
@@ -275,7 +229,7 @@ void KeyboardPlayTest::humanGamesByKeysAlone() {
   clock->Set(14, 5, 0);
   QVERIFY(TabTo(QStringLiteral("Button_chel_newgame")));
   Press(enter);
-  QStringList lines{QStringLiteral("14:05:00- игра начата, введите предполагаемое число")};
+  QStringList lines{"14:05:00" + kChelStarted};
   QCOMPARE(uitest::LogLines(form->Memo_chel_hod), lines);
   QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_chel_variant"));
 
@@ -284,7 +238,7 @@ void KeyboardPlayTest::humanGamesByKeysAlone() {
   Press(enter);
   QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("1"));
   QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("2"));
-  lines << QStringLiteral("14:05:20- вы ввели 1208") << QStringLiteral("быков: 1, коров: 2");
+  lines << "14:05:20" + ChelGuessed("1208") << ChelCounts("1", "2");
   QCOMPARE(uitest::LogLines(form->Memo_chel_hod), lines);
   // The guess stays, selected, so that the next one is typed over it.
   QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_chel_variant"));
@@ -302,9 +256,8 @@ void KeyboardPlayTest::humanGamesByKeysAlone() {
   Type(QStringLiteral("8301"));
   clock->Set(14, 6, 1);
   Press(enter);
-  lines << QStringLiteral("14:06:01- вы ввели 8301") << QStringLiteral("быков: 4, коров: 0")
-        << QStringLiteral("Да! Вы угадали!!! Это 8301")
-        << QStringLiteral("вы угадали за 2 ходов, вам потребовалось 00:01:01 времени");
+  lines << "14:06:01" + ChelGuessed("8301") << ChelCounts("4", "0") << ChelWon("8301")
+        << ChelWonIn(2, "00:01:01");
   QCOMPARE(uitest::LogLines(form->Memo_chel_hod), lines);
   QVERIFY(!form->Button_chel_nextshag->isEnabled());
   QVERIFY(!form->Button_slabo->isEnabled());
@@ -322,9 +275,7 @@ void KeyboardPlayTest::humanGamesByKeysAlone() {
   Press(enter);
   QCOMPARE(form->Edit_chel_slabo->text(), QStringLiteral("0123"));
   QCOMPARE(uitest::LogLines(form->Memo_chel_hod),
-           QStringList({QStringLiteral("14:07:00- игра начата, введите предполагаемое число"),
-                        QStringLiteral("14:07:30- вы закончили игру, не угадав число. Вы "
-                                       "угадывали 00:00:30")}));
+           QStringList({"14:07:00" + kChelStarted, "14:07:30" + ChelGaveUp("00:00:30")}));
   QVERIFY(!form->Button_chel_nextshag->isEnabled());
   QCOMPARE(NameOf(Focus()), QStringLiteral("Button_chel_newgame"));
   QCOMPARE(SelectedReadOnlyFields(form->TabSheet2), QStringList());
@@ -354,16 +305,16 @@ void KeyboardPlayTest::gameEndPutsFocusOnNewGame() {
   QWidget* page = komp ? form->TabSheet1 : form->TabSheet2;
   QPushButton* newgame = komp ? form->Button_komp_newgame : form->Button_chel_newgame;
   QPushButton* last = komp ? form->Button_komp_nextshag : form->Button_chel_nextshag;
-  form->game->setCurrentWidget(page);
+  window->ChoosePage(page);
   DrawNext(8301);
   Click(newgame);
   if (komp) {
     ClickIndicator(form->CheckBox_proverka);  // any answer is taken
     const bool found = ending.contains(QLatin1String("finds"));
-    TypeInto(form->Edit_komp_game_b, found ? QStringLiteral("4") : QStringLiteral("3"));
-    TypeInto(form->Edit_komp_game_k, found ? QStringLiteral("0") : QStringLiteral("1"));
+    TypeOver(form->Edit_komp_game_b, found ? QStringLiteral("4") : QStringLiteral("3"));
+    TypeOver(form->Edit_komp_game_k, found ? QStringLiteral("0") : QStringLiteral("1"));
   } else if (ending.contains(QLatin1String("guesses"))) {
-    TypeInto(form->Edit_chel_variant, QStringLiteral("8301"));
+    TypeOver(form->Edit_chel_variant, QStringLiteral("8301"));
   } else {
     last = form->Button_slabo;
   }
@@ -371,7 +322,7 @@ void KeyboardPlayTest::gameEndPutsFocusOnNewGame() {
     Click(last);
   } else {
     last->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(last, Qt::Key_Return);
+    uitest::PressKey(last, Qt::Key_Return);
   }
 
   QCOMPARE(NameOf(Focus()), newgame->objectName());
@@ -403,28 +354,28 @@ void KeyboardPlayTest::enterDoesNothingWhileItsButtonIsDisabled() {
   QFETCH(QString, text);
 
   const bool komp = field.startsWith(QLatin1String("Edit_komp"));
-  form->game->setCurrentWidget(komp ? form->TabSheet1 : form->TabSheet2);
+  window->ChoosePage(komp ? form->TabSheet1 : form->TabSheet2);
   if (afterAGame) {
     DrawNext(1234);
     if (komp) {
       Click(form->Button_komp_newgame);
       ClickIndicator(form->CheckBox_proverka);
-      TypeInto(form->Edit_komp_game_b, QStringLiteral("4"));
-      TypeInto(form->Edit_komp_game_k, QStringLiteral("0"));
+      TypeOver(form->Edit_komp_game_b, QStringLiteral("4"));
+      TypeOver(form->Edit_komp_game_k, QStringLiteral("0"));
       Click(form->Button_komp_nextshag);
       QVERIFY(!form->Button_komp_nextshag->isEnabled());
     } else {
       Click(form->Button_chel_newgame);
-      TypeInto(form->Edit_chel_variant, QStringLiteral("1234"));
+      TypeOver(form->Edit_chel_variant, QStringLiteral("1234"));
       Click(form->Button_chel_nextshag);
       QVERIFY(!form->Button_chel_nextshag->isEnabled());
     }
   }
-  auto* edit = Find<QLineEdit>(form.get(), qPrintable(field));
+  auto* edit = Find<QLineEdit>(form, qPrintable(field));
   QVERIFY(edit != nullptr);
-  TypeInto(edit, text);
+  TypeOver(edit, text);
   QCOMPARE(edit->text(), text);
-  const QStringList before = Snapshot(form.get());
+  const QStringList before = Snapshot(form);
   const int moves = komp ? form->engine.KompMoves : form->ChelMoves;
 
   for (const EnterKey enter :
@@ -432,7 +383,7 @@ void KeyboardPlayTest::enterDoesNothingWhileItsButtonIsDisabled() {
     Press(enter);
   }
   QCOMPARE(boxes->Texts(), QStringList());
-  QCOMPARE(Snapshot(form.get()), before);
+  QCOMPARE(Snapshot(form), before);
   QCOMPARE(komp ? form->engine.KompMoves : form->ChelMoves, moves);
   QCOMPARE(NameOf(Focus()), field);
 }
@@ -461,24 +412,24 @@ void KeyboardPlayTest::focusedButtonTakesReturnAndEnterAsSpace() {
   QFETCH(int, modifiers);
 
   Click(form->Button_komp_newgame);
-  TypeInto(form->Edit_komp_prov_chislo, QStringLiteral("0132"));
+  TypeOver(form->Edit_komp_prov_chislo, QStringLiteral("0132"));
   Click(form->Button_komp_prov_start);
   Click(form->Button_chel_newgame);
   // One repeat keeps "Тест" short.
-  QTest::keyClick(form->TrackBar_test, Qt::Key_Home);
+  uitest::PressKey(form->TrackBar_test, Qt::Key_Home);
 
-  auto* target = Find<QPushButton>(form.get(), qPrintable(button));
+  auto* target = Find<QPushButton>(form, qPrintable(button));
   QVERIFY(target != nullptr);
   QVERIFY(target->isEnabled());
   for (QWidget* w = target; w != nullptr; w = w->parentWidget()) {
     if (w->parentWidget() != nullptr && w->parentWidget()->parentWidget() == form->game) {
-      form->game->setCurrentWidget(w);
+      window->ChoosePage(w);
     }
   }
   target->setFocus(Qt::TabFocusReason);
   QCOMPARE(Focus(), target);
   QSignalSpy clicks(target, &QAbstractButton::clicked);
-  QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  uitest::PressKey(target, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
   QCOMPARE(clicks.size(), 1);
 }
 
@@ -503,17 +454,17 @@ void KeyboardPlayTest::heldKeyPressesOnce() {
   QFETCH(int, modifiers);
 
   const bool komp = control.contains(QLatin1String("komp"));
-  form->game->setCurrentWidget(komp ? form->TabSheet1 : form->TabSheet2);
+  window->ChoosePage(komp ? form->TabSheet1 : form->TabSheet2);
   DrawNext(9876);
   Click(komp ? form->Button_komp_newgame : form->Button_chel_newgame);
   if (komp) {
     ClickIndicator(form->CheckBox_proverka);
-    TypeInto(form->Edit_komp_game_b, QStringLiteral("0"));
-    TypeInto(form->Edit_komp_game_k, QStringLiteral("0"));
+    TypeOver(form->Edit_komp_game_b, QStringLiteral("0"));
+    TypeOver(form->Edit_komp_game_k, QStringLiteral("0"));
   } else {
-    TypeInto(form->Edit_chel_variant, QStringLiteral("1234"));
+    TypeOver(form->Edit_chel_variant, QStringLiteral("1234"));
   }
-  auto* target = Find<QWidget>(form.get(), qPrintable(control));
+  auto* target = Find<QWidget>(form, qPrintable(control));
   QVERIFY(target != nullptr);
   target->setFocus(Qt::TabFocusReason);
 
@@ -557,7 +508,7 @@ void KeyboardPlayTest::splashButtonTakesReturn() {
       Form1 = nullptr;
       Form2 = nullptr;
     }
-  } windows(form.get(), &splash);
+  } windows(form, &splash);
   form->hide();
   splash.show();
   splash.activateWindow();
@@ -630,19 +581,19 @@ void KeyboardPlayTest::focusComesBackAfterErrorBox() {
   QFETCH(QString, focusAfter);
 
   const bool komp = page == QLatin1String("komp");
-  form->game->setCurrentWidget(komp ? form->TabSheet1 : form->TabSheet2);
+  window->ChoosePage(komp ? form->TabSheet1 : form->TabSheet2);
   // A known proposal: drawn from the clock-seeded generator, one in 70 (0124, 0143, ...) made
   // the miscount row's "2 bulls, 1 cow" against 0132 the right answer, and no box came.
   DrawNext(5678);
   Click(komp ? form->Button_komp_newgame : form->Button_chel_newgame);
   for (const QString& entry : setup.split(u';', Qt::SkipEmptyParts)) {
     const QStringList parts = entry.split(u'=');
-    auto* edit = Find<QLineEdit>(form.get(), qPrintable(parts.at(0)));
+    auto* edit = Find<QLineEdit>(form, qPrintable(parts.at(0)));
     QVERIFY(edit != nullptr);
-    TypeInto(edit, parts.at(1));
+    TypeOver(edit, parts.at(1));
   }
-  auto* source = Find<QWidget>(form.get(), qPrintable(from));
-  auto* before = Find<QWidget>(form.get(), qPrintable(focusBefore));
+  auto* source = Find<QWidget>(form, qPrintable(from));
+  auto* before = Find<QWidget>(form, qPrintable(focusBefore));
   QVERIFY(source != nullptr && before != nullptr);
   before->setFocus(Qt::TabFocusReason);
   QCOMPARE(Focus(), before);

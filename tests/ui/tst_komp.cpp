@@ -6,25 +6,20 @@
 
 #include "support/designtexts.h"
 #include "support/localeclock.h"
+#include "support/pages.h"
 #include "text/texts.h"
-#include "tst_komp_fixture.h"
 
-using kompfixture::KompPage;
+using uitest::Click;
+using uitest::ClickIndicator;
+using uitest::KompPage;
+using uitest::ReplaceText;
 
 namespace {
 
-using testsupport::kCountsBox;
-using testsupport::kMiscountBox;
-using testsupport::kSecretBox;
-using testsupport::Proposal;
-
-const QString kZeroLeftLine = QStringLiteral(
-    "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, в "
-    "следующий раз играйте с проверкой");
+using namespace testsupport;
 
 QStringList StartLines(const QString& time, const char* number) {
-  return {time + QStringLiteral("- Игра начата"), QStringLiteral("всего 5040 вариантов"),
-          QStringLiteral("может это ") + QString::fromLatin1(number) + u'?'};
+  return {time + kKompStarted, KompCandidates(5040), KompAsks(QString::fromLatin1(number))};
 }
 
 }  // namespace
@@ -95,27 +90,25 @@ void KompGameTest::illustrationGameLineForLine() {
   QVERIFY(p.Show());
 
   p.SelectStyle(0);
-  KompPage::Click(p.newgame);
+  Click(p.newgame);
   QCOMPARE(p.proposal->text(), Proposal("0123"));
   QCOMPARE(p.proposal->text().at(0), QChar(0x41));  // the Latin A, not the Cyrillic one
   QCOMPARE(p.Log(), StartLines(stamps[0], "0123"));
 
-  KompPage::Type(p.secret, QStringLiteral("0132"));
+  ReplaceText(p.secret, QStringLiteral("0132"));
   clock.Set(14, 5, 20);
   p.Answer(QStringLiteral("2"), QStringLiteral("2"));
   QCOMPARE(p.proposal->text(), Proposal("0132"));
   QStringList lines = StartLines(stamps[0], "0123");
-  lines << stamps[1] + QStringLiteral("- быков: 2, коров: 2.")
-        << QStringLiteral("осталось 6 вариантов") << QStringLiteral("может это 0132?");
+  lines << stamps[1] + KompAnswered("2", "2") << KompLeft(6) << KompAsks("0132");
   QCOMPARE(p.Log(), lines);
   QVERIFY(p.secret->isReadOnly());
 
   clock.Set(14, 5, 31);
   p.Answer(QStringLiteral("4"), QStringLiteral("0"));
-  QCOMPARE(p.proposal->text(), QStringLiteral("Число угадано! Это 0132"));
-  lines << stamps[2] + QStringLiteral("- быков: 4, коров: 0.")
-        << QStringLiteral("Число угадано!!!, это 0132") << QStringLiteral("угадано за 2 ходов")
-        << QStringLiteral("времени потрачено: ") + spent;
+  QCOMPARE(p.proposal->text(), KompFound("0132"));
+  lines << stamps[2] + KompAnswered("4", "0") << KompFoundLine("0132") << KompMoves(2)
+        << KompSpent(spent);
   QCOMPARE(p.Log(), lines);
   QVERIFY(!p.next->isEnabled());
   QVERIFY(p.boxes.boxes.isEmpty());
@@ -165,16 +158,15 @@ void KompGameTest::refusedInputChangesNothingButTheLog() {
     return p.boxes.boxes.isEmpty() ? bulls::TimeOfDay(14, 5, 20) : bulls::TimeOfDay(14, 5, 31);
   });
   p.SelectStyle(0);
-  KompPage::Click(p.newgame);
-  if (!verify) KompPage::ClickIndicator(p.check);
+  Click(p.newgame);
+  if (!verify) ClickIndicator(p.check);
   QCOMPARE(p.check->isChecked(), verify);
-  KompPage::Type(p.secret, secret);
+  ReplaceText(p.secret, secret);
   p.Answer(bulls, cows);
 
   QCOMPARE(p.boxes.Texts(), expectedBoxes);
   QVERIFY(p.boxes.AllAreErrorBoxes());
-  QCOMPARE(p.Log(), StartLines("14:05:20", "0123")
-                        << QStringLiteral("14:05:31- некорректный ввод"));
+  QCOMPARE(p.Log(), StartLines("14:05:20", "0123") << "14:05:31" + kKompRefused);
   QCOMPARE(p.form.engine.KompMoves, 0);
   QCOMPARE(p.form.engine.Variants[0], 5040);
   QCOMPARE(p.proposal->text(), Proposal("0123"));
@@ -187,20 +179,14 @@ void KompGameTest::refusedInputChangesNothingButTheLog() {
 void KompGameTest::countsThatPassAreEchoedAsTyped_data() {
   QTest::addColumn<QString>("bulls");
   QTest::addColumn<QString>("cows");
-  QTest::addColumn<QString>("echo");
   QTest::addColumn<QString>("following");
 
   // clang-format off
-  QTest::newRow("four bulls")        << "4"  << "0"  << "- быков: 4, коров: 0."
-                                     << "Число угадано!!!, это 0123";
-  QTest::newRow("four cows")         << "0"  << "4"  << "- быков: 0, коров: 4."
-                                     << "осталось 9 вариантов";
-  QTest::newRow("nothing in common") << "0"  << "0"  << "- быков: 0, коров: 0."
-                                     << "осталось 360 вариантов";
-  QTest::newRow("leading zero")      << "01" << "0"  << "- быков: 01, коров: 0."
-                                     << "осталось 480 вариантов";
-  QTest::newRow("two and two")       << "2"  << "02" << "- быков: 2, коров: 02."
-                                     << "осталось 6 вариантов";
+  QTest::newRow("four bulls")        << "4"  << "0"  << KompFoundLine("0123");
+  QTest::newRow("four cows")         << "0"  << "4"  << KompLeft(9);
+  QTest::newRow("nothing in common") << "0"  << "0"  << KompLeft(360);
+  QTest::newRow("leading zero")      << "01" << "0"  << KompLeft(480);
+  QTest::newRow("two and two")       << "2"  << "02" << KompLeft(6);
   // clang-format on
 }
 
@@ -209,20 +195,20 @@ void KompGameTest::countsThatPassAreEchoedAsTyped_data() {
 void KompGameTest::countsThatPassAreEchoedAsTyped() {
   QFETCH(QString, bulls);
   QFETCH(QString, cows);
-  QFETCH(QString, echo);
   QFETCH(QString, following);
 
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::ClickIndicator(p.check);
+  ClickIndicator(p.check);
   clock.Set(14, 6, 0);
   p.Answer(bulls, cows);
 
   QVERIFY(p.boxes.boxes.isEmpty());
   const QStringList log = p.Log();
   QVERIFY(log.size() > 4);
-  QCOMPARE(log.at(3), QStringLiteral("14:06:00") + echo);
+  // The fields' texts as typed, leading zeros and all.
+  QCOMPARE(log.at(3), "14:06:00" + KompAnswered(bulls, cows));
   QCOMPARE(log.at(4), following);
   QCOMPARE(p.form.engine.KompMoves, 1);
   QCOMPARE(p.bulls->text(), bulls);
@@ -233,15 +219,14 @@ void KompGameTest::miscountAgainstTheSecretIsRefused() {
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::Type(p.secret, QStringLiteral("0132"));
+  ReplaceText(p.secret, QStringLiteral("0132"));
   clock.Set(14, 5, 15);
   p.Answer(QStringLiteral("2"), QStringLiteral("1"));
 
   QCOMPARE(p.boxes.Texts(), QStringList{kMiscountBox});
   QVERIFY(p.boxes.AllAreErrorBoxes());
   QStringList lines = StartLines("14:05:09", "0123");
-  lines << QStringLiteral("14:05:15- быков: 2, коров: 1.")
-        << QStringLiteral("вы не правильно посчитали быков или коров");
+  lines << "14:05:15" + KompAnswered("2", "1") << kKompMiscounted;
   QCOMPARE(p.Log(), lines);
   QCOMPARE(p.form.engine.Variants[0], 5040);
   QCOMPARE(p.form.engine.KompMoves, 0);
@@ -253,11 +238,10 @@ void KompGameTest::miscountAgainstTheSecretIsRefused() {
   // The corrected answer goes through.
   p.boxes.Reset();
   clock.Set(14, 5, 25);
-  KompPage::Type(p.cows, QStringLiteral("2"));
-  KompPage::Click(p.next);
+  ReplaceText(p.cows, QStringLiteral("2"));
+  Click(p.next);
   QVERIFY(p.boxes.boxes.isEmpty());
-  lines << QStringLiteral("14:05:25- быков: 2, коров: 2.") << QStringLiteral("осталось 6 вариантов")
-        << QStringLiteral("может это 0132?");
+  lines << "14:05:25" + KompAnswered("2", "2") << KompLeft(6) << KompAsks("0132");
   QCOMPARE(p.Log(), lines);
   QCOMPARE(p.form.engine.KompMoves, 1);
 }
@@ -277,22 +261,22 @@ void KompGameTest::answerNoSecretCanGiveEndsInError() {
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::ClickIndicator(p.check);
+  ClickIndicator(p.check);
   for (qsizetype i = 0; i + 1 < answers.size(); i += 2) p.Answer(answers[i], answers[i + 1]);
 
   QVERIFY(p.boxes.boxes.isEmpty());
-  QCOMPARE(p.proposal->text(), QStringLiteral("ошибка, осталось 0 вариантов"));
-  QCOMPARE(p.Log().last(), kZeroLeftLine);
+  QCOMPARE(p.proposal->text(), kKompNoneLeft);
+  QCOMPARE(p.Log().last(), kKompNoneLeftLine);
   QCOMPARE(p.form.engine.KompMoves, answers.size() / 2);
   QCOMPARE(p.form.engine.Variants[0], 0);
   QVERIFY(!p.next->isEnabled());
   QVERIFY(p.check->isEnabled());
 
   const QStringList ended = p.Log();
-  KompPage::Click(p.next);
+  Click(p.next);
   QCOMPARE(p.Log(), ended);
 
-  KompPage::Click(p.newgame);
+  Click(p.newgame);
   QVERIFY(p.next->isEnabled());
   QCOMPARE(p.Log(), StartLines("14:05:09", "0123"));
 }
@@ -322,17 +306,15 @@ void KompGameTest::firstGuessHit() {
   KompPage p;
   p.draws = draws;
   QVERIFY(p.StartGame(style));
-  QCOMPARE(p.proposal->text(), QStringLiteral("A может вы загадали число ") + number + u'?');
-  KompPage::Type(p.secret, number);
+  QCOMPARE(p.proposal->text(), Proposal(number));
+  ReplaceText(p.secret, number);
   clock.Set(14, 5, 16);
   p.Answer(QStringLiteral("4"), QStringLiteral("0"));
 
   QVERIFY(p.boxes.boxes.isEmpty());
-  QCOMPARE(p.proposal->text(), QStringLiteral("Число угадано! Это ") + number);
-  const QStringList expectedTail{QStringLiteral("14:05:16- быков: 4, коров: 0."),
-                                 QStringLiteral("Число угадано!!!, это ") + number,
-                                 QStringLiteral("угадано за 1 ходов"),
-                                 QStringLiteral("времени потрачено: 00:00:07")};
+  QCOMPARE(p.proposal->text(), KompFound(number));
+  const QStringList expectedTail{"14:05:16" + KompAnswered("4", "0"), KompFoundLine(number),
+                                 KompMoves(1), KompSpent("00:00:07")};
   QCOMPARE(p.Log().mid(3), expectedTail);
   QVERIFY(!p.next->isEnabled());
   QCOMPARE(p.drawBounds, bounds);
@@ -345,21 +327,20 @@ void KompGameTest::winByDeductionNamesTheUnproposedNumber() {
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::Type(p.secret, QStringLiteral("0154"));
+  ReplaceText(p.secret, QStringLiteral("0154"));
   p.Answer(QStringLiteral("2"), QStringLiteral("0"));
   QCOMPARE(p.proposal->text(), Proposal("0145"));
   p.Answer(QStringLiteral("2"), QStringLiteral("2"));
 
   QVERIFY(p.boxes.boxes.isEmpty());
-  QCOMPARE(p.proposal->text(), QStringLiteral("Число угадано! Это 0154"));
-  const QStringList tail{
-      QStringLiteral("14:05:09- быков: 2, коров: 2."), QStringLiteral("Число угадано!!!, это 0154"),
-      QStringLiteral("угадано за 2 ходов"), QStringLiteral("времени потрачено: 00:00:00")};
+  QCOMPARE(p.proposal->text(), KompFound("0154"));
+  const QStringList tail{"14:05:09" + KompAnswered("2", "2"), KompFoundLine("0154"), KompMoves(2),
+                         KompSpent("00:00:00")};
   QCOMPARE(p.Log().mid(p.Log().size() - 4), tail);
   QCOMPARE(p.form.engine.CurrentVariant, 145);
 
   // The panel still scores the last proposal, not the number found.
-  KompPage::Click(p.compute);
+  Click(p.compute);
   QCOMPARE(p.computedBulls->text(), QStringLiteral("2"));
   QCOMPARE(p.computedCows->text(), QStringLiteral("2"));
 }
@@ -385,10 +366,10 @@ void KompGameTest::timeSpent() {
   uitest::FixedClock clock(start.hour(), start.minute(), start.second());
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::ClickIndicator(p.check);
+  ClickIndicator(p.check);
   clock.Set(end.hour(), end.minute(), end.second());
   p.Answer(QStringLiteral("4"), QStringLiteral("0"));
-  QCOMPARE(p.Log().last(), QStringLiteral("времени потрачено: ") + spent);
+  QCOMPARE(p.Log().last(), KompSpent(spent));
 }
 
 // In order 0123 and 4567; then at random (the last of 84), smart (the last of 8 ties) and in
@@ -397,7 +378,7 @@ void KompGameTest::styleSwitchedMidGameChangesOnlyTheNextProposal() {
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::ClickIndicator(p.check);
+  ClickIndicator(p.check);
   p.Answer(QStringLiteral("0"), QStringLiteral("0"));
   QCOMPARE(p.proposal->text(), Proposal("4567"));
   QCOMPARE(p.drawBounds, QList<std::int32_t>{});
@@ -410,8 +391,7 @@ void KompGameTest::styleSwitchedMidGameChangesOnlyTheNextProposal() {
   QCOMPARE(p.form.engine.Variants[0], 360);
   QCOMPARE(p.Log(), before);
   p.Answer(QStringLiteral("0"), QStringLiteral("2"));
-  QCOMPARE(p.Log().mid(p.Log().size() - 2), (QStringList{QStringLiteral("осталось 84 вариантов"),
-                                                         QStringLiteral("может это 9876?")}));
+  QCOMPARE(p.Log().mid(p.Log().size() - 2), (QStringList{KompLeft(84), KompAsks("9876")}));
   QCOMPARE(p.proposal->text(), Proposal("9876"));
   QCOMPARE(p.drawBounds, QList<std::int32_t>{84});
 
@@ -419,13 +399,13 @@ void KompGameTest::styleSwitchedMidGameChangesOnlyTheNextProposal() {
   p.SelectStyle(2);
   QCOMPARE(p.proposal->text(), Proposal("9876"));
   p.Answer(QStringLiteral("0"), QStringLiteral("2"));
-  QCOMPARE(p.Log().at(p.Log().size() - 2), QStringLiteral("осталось 8 вариантов"));
+  QCOMPARE(p.Log().at(p.Log().size() - 2), KompLeft(8));
   QCOMPARE(p.proposal->text(), Proposal("8954"));
   QCOMPARE(p.drawBounds, (QList<std::int32_t>{84, 8}));
 
   p.SelectStyle(0);
   p.Answer(QStringLiteral("0"), QStringLiteral("4"));
-  QCOMPARE(p.Log().at(p.Log().size() - 2), QStringLiteral("осталось 2 вариантов"));
+  QCOMPARE(p.Log().at(p.Log().size() - 2), KompLeft(2));
   QCOMPARE(p.proposal->text(), Proposal("5489"));
   QCOMPARE(p.drawBounds, (QList<std::int32_t>{84, 8}));
   QVERIFY(!p.unexpectedDraw);
@@ -436,14 +416,14 @@ void KompGameTest::newGameMidGameStartsAfresh() {
   uitest::FixedClock clock(14, 5, 9);
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::Type(p.secret, QStringLiteral("0132"));
+  ReplaceText(p.secret, QStringLiteral("0132"));
   p.Answer(QStringLiteral("2"), QStringLiteral("2"));
-  KompPage::Click(p.compute);
+  Click(p.compute);
   QVERIFY(p.enter->isEnabled());
   QVERIFY(p.secret->isReadOnly());
 
   clock.Set(15, 0, 0);
-  KompPage::Click(p.newgame);
+  Click(p.newgame);
   QCOMPARE(p.Log(), StartLines("15:00:00", "0123"));
   QCOMPARE(p.form.engine.KompMoves, 0);
   QCOMPARE(p.form.engine.Variants[0], 5040);
@@ -459,17 +439,17 @@ void KompGameTest::newGameMidGameStartsAfresh() {
   QVERIFY(p.compute->isEnabled());
 
   // The fresh game starts its own clock.
-  KompPage::Type(p.secret, QStringLiteral("0123"));
+  ReplaceText(p.secret, QStringLiteral("0123"));
   clock.Set(15, 0, 3);
   p.Answer(QStringLiteral("4"), QStringLiteral("0"));
-  QCOMPARE(p.Log().last(), QStringLiteral("времени потрачено: 00:00:03"));
-  QCOMPARE(p.Log().at(p.Log().size() - 2), QStringLiteral("угадано за 1 ходов"));
+  QCOMPARE(p.Log().last(), KompSpent("00:00:03"));
+  QCOMPARE(p.Log().at(p.Log().size() - 2), KompMoves(1));
 }
 
 void KompGameTest::exitClosesTheWindow() {
   KompPage p;
   QVERIFY(p.Show());
-  KompPage::Click(p.exit);
+  Click(p.exit);
   QVERIFY(!p.form.isVisible());
   QVERIFY(p.boxes.boxes.isEmpty());
 }

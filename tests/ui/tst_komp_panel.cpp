@@ -8,15 +8,17 @@
 #include <QtTest>
 
 #include "support/designtexts.h"
+#include "support/pages.h"
 #include "text/texts.h"
-#include "tst_komp_fixture.h"
 
-using kompfixture::KompPage;
+using uitest::Click;
+using uitest::ClickIndicator;
+using uitest::KompPage;
+using uitest::ReplaceText;
 
 namespace {
 
-const QString& kBadSecretBox = testsupport::kComputeBox;
-using testsupport::kSecretBox;
+using namespace testsupport;
 
 // The panel's controls in the order the check box switches them.
 QList<QWidget*> PanelControls(QWidget* root) {
@@ -52,7 +54,6 @@ class KompPanelTest : public QObject {
   void startsBeforeTheFirstGame();
   void textsFitAndControlsStayApart();
   void logWrapsLongLinesWithoutHorizontalScrolling();
-  void tabOrderFollowsTheLayout();
   void switchingOffAndOnKeepsEnterDisabled();
   void uncheckingMidGameStopsTheComparison();
   void newGameWithVerificationOffLeavesThePanelOff();
@@ -67,14 +68,14 @@ void KompPanelTest::startsBeforeTheFirstGame() {
   QVERIFY(p.Complete());
   QVERIFY(p.Show());
 
-  QCOMPARE(p.proposal->text(), QStringLiteral("Сыграем? Тыкни \"Новая игра\" "));
+  QCOMPARE(p.proposal->text(), kKompWelcome);
   QVERIFY(p.proposal->isReadOnly());
-  QCOMPARE(p.bulls->text(), QStringLiteral("Б"));
-  QCOMPARE(p.cows->text(), QStringLiteral("К"));
-  QCOMPARE(p.secret->text(), QStringLiteral("число"));
+  QCOMPARE(p.bulls->text(), kBullsAtStart);
+  QCOMPARE(p.cows->text(), kCowsAtStart);
+  QCOMPARE(p.secret->text(), kSecretAtStart);
   QVERIFY(!p.secret->isReadOnly());
-  QCOMPARE(p.computedBulls->text(), QStringLiteral("Б"));
-  QCOMPARE(p.computedCows->text(), QStringLiteral("К"));
+  QCOMPARE(p.computedBulls->text(), kBullsAtStart);
+  QCOMPARE(p.computedCows->text(), kCowsAtStart);
   QVERIFY(p.computedBulls->isReadOnly() && p.computedCows->isReadOnly());
   QVERIFY(p.check->isChecked());
   QVERIFY(!p.check->isEnabled());
@@ -84,24 +85,22 @@ void KompPanelTest::startsBeforeTheFirstGame() {
   QVERIFY(p.newgame->isEnabled() && p.exit->isEnabled() && p.panel->isEnabled());
 
   // The selector reads its items in the order shown, "наугад" chosen.
-  QCOMPARE(p.style->title(), QStringLiteral("стиль игры"));
+  QCOMPARE(p.style->title(), kStyleGroupTitle);
   QCOMPARE(p.style->Items().size(), 3);
-  QCOMPARE(p.style->ItemText(0), QStringLiteral("по порядку"));
-  QCOMPARE(p.style->ItemText(1), QStringLiteral("наугад"));
-  QCOMPARE(p.style->ItemText(2), QStringLiteral("интеллектуально"));
+  for (int i = 0; i < 3; ++i) QCOMPARE(p.style->ItemText(i), kStyleNames.at(i));
   QCOMPARE(p.style->ItemIndex(), 1);
 
-  QCOMPARE(p.Log(), QStringList{QStringLiteral("Начнем?")});
+  QCOMPARE(p.Log(), QStringList{kKompLogWelcome});
   QVERIFY(p.log->isReadOnly());
   QCOMPARE(p.log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QCOMPARE(p.log->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QCOMPARE(p.log->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
   // Typing into the log changes nothing; the disabled buttons do nothing.
-  QTest::keyClicks(p.log, QStringLiteral("abc"));
-  KompPage::Click(p.next);
-  KompPage::Click(p.compute);
-  QCOMPARE(p.Log(), QStringList{QStringLiteral("Начнем?")});
+  uitest::TypeKeys(p.log, QStringLiteral("abc"));
+  Click(p.next);
+  Click(p.compute);
+  QCOMPARE(p.Log(), QStringList{kKompLogWelcome});
   QVERIFY(p.boxes.boxes.isEmpty());
 }
 
@@ -136,9 +135,7 @@ void KompPanelTest::textsFitAndControlsStayApart() {
   QVERIFY(p.form.rect().contains(page->mapTo(&p.form, page->rect().bottomRight())));
 
   const QFontMetrics fm = p.proposal->fontMetrics();
-  for (const QString& text : {QStringLiteral("A может вы загадали число 9876?"),
-                              QStringLiteral("Число угадано! Это 9876"),
-                              QStringLiteral("ошибка, осталось 0 вариантов")}) {
+  for (const QString& text : {Proposal("9876"), KompFound("9876"), kKompNoneLeft}) {
     QVERIFY2(fm.horizontalAdvance(text) + 8 <= p.proposal->width(), qPrintable(text));
   }
   QVERIFY(p.secret->fontMetrics().horizontalAdvance(QStringLiteral("9876")) + 8 <=
@@ -148,64 +145,34 @@ void KompPanelTest::textsFitAndControlsStayApart() {
 void KompPanelTest::logWrapsLongLinesWithoutHorizontalScrolling() {
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::ClickIndicator(p.check);
+  ClickIndicator(p.check);
   // 0123 and then 4567 with nothing in common leave no number.
   p.Answer(QStringLiteral("0"), QStringLiteral("0"));
   p.Answer(QStringLiteral("0"), QStringLiteral("0"));
-  QCOMPARE(p.proposal->text(), QStringLiteral("ошибка, осталось 0 вариантов"));
+  QCOMPARE(p.proposal->text(), kKompNoneLeft);
 
   const QTextBlock last = p.log->document()->lastBlock();
-  QVERIFY(last.text().startsWith(QStringLiteral("произошла ошибка")));
+  QCOMPARE(last.text(), kKompNoneLeftLine);
   QVERIFY(last.layout()->lineCount() > 1);
   QVERIFY(!p.log->horizontalScrollBar()->isVisible());
   QVERIFY(p.log->verticalScrollBar()->isVisible());
-}
-
-// Tab walks the page in the designed order, skipping what is disabled; the style selector takes
-// the focus on its chosen item.
-void KompPanelTest::tabOrderFollowsTheLayout() {
-  KompPage p;
-  p.form.show();
-  QVERIFY(QTest::qWaitForWindowActive(&p.form));
-  KompPage::Click(p.newgame);
-
-  const QStringList expected{"Edit_komp_prov_b",      "Edit_komp_prov_k",  "Edit_komp_prov_chislo",
-                             "Edit_komp_game_b",      "Edit_komp_game_k",  "Button_komp_nextshag",
-                             "Edit_komp_variant",     "CheckBox_proverka", "Button_komp_newgame",
-                             "RadioGroup_stil_item1", "Button_komp_exit",  "Memo_komp_hod"};
-  p.compute->setFocus(Qt::TabFocusReason);
-  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.compute));
-  QStringList visited;
-  for (qsizetype i = 0; i < expected.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited << QApplication::focusWidget()->objectName();
-  }
-  QCOMPARE(visited, expected);
-
-  // Backtab walks the same way back.
-  QStringList back;
-  for (qsizetype i = 0; i + 1 < expected.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    back.prepend(QApplication::focusWidget()->objectName());
-  }
-  QCOMPARE(back, expected.mid(0, expected.size() - 1));
 }
 
 void KompPanelTest::switchingOffAndOnKeepsEnterDisabled() {
   uitest::FixedClock clock;
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::Type(p.secret, QStringLiteral("0132"));
-  KompPage::Click(p.compute);
+  ReplaceText(p.secret, QStringLiteral("0132"));
+  Click(p.compute);
   QVERIFY(p.enter->isEnabled());
   const QStringList log = p.Log();
 
-  KompPage::ClickIndicator(p.check);
+  ClickIndicator(p.check);
   QVERIFY(!p.check->isChecked());
   for (QWidget* w : PanelControls(&p.form)) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
   QVERIFY(!p.enter->isEnabled());
 
-  KompPage::ClickIndicator(p.check);
+  ClickIndicator(p.check);
   QVERIFY(p.check->isChecked());
   for (QWidget* w : PanelControls(&p.form)) QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
   QVERIFY(!p.enter->isEnabled());
@@ -228,8 +195,8 @@ void KompPanelTest::uncheckingMidGameStopsTheComparison() {
   uitest::FixedClock clock;
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::Type(p.secret, QStringLiteral("0132"));
-  KompPage::ClickIndicator(p.check);
+  ReplaceText(p.secret, QStringLiteral("0132"));
+  ClickIndicator(p.check);
 
   QVERIFY(!p.panel->isEnabled());
   QCOMPARE(p.secret->text(), QStringLiteral("0132"));
@@ -247,17 +214,17 @@ void KompPanelTest::uncheckingMidGameStopsTheComparison() {
 void KompPanelTest::newGameWithVerificationOffLeavesThePanelOff() {
   KompPage p;
   QVERIFY(p.Show());
-  KompPage::Click(p.newgame);
-  KompPage::Type(p.secret, QStringLiteral("0132"));
-  KompPage::ClickIndicator(p.check);
+  Click(p.newgame);
+  ReplaceText(p.secret, QStringLiteral("0132"));
+  ClickIndicator(p.check);
 
-  KompPage::Click(p.newgame);
+  Click(p.newgame);
   for (QWidget* w : PanelControls(&p.form)) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
   QVERIFY(!p.enter->isEnabled());
   QCOMPARE(p.secret->text(), QString());
   QVERIFY(!p.secret->isReadOnly());
 
-  KompPage::ClickIndicator(p.check);
+  ClickIndicator(p.check);
   QVERIFY(p.compute->isEnabled());
   QVERIFY(!p.enter->isEnabled());
   QVERIFY(p.boxes.boxes.isEmpty());
@@ -294,13 +261,13 @@ void KompPanelTest::computeThenEnterThenStep() {
   uitest::FixedClock clock;
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::Type(p.secret, QStringLiteral("0132"));
-  KompPage::Click(p.compute);
+  ReplaceText(p.secret, QStringLiteral("0132"));
+  Click(p.compute);
   QCOMPARE(p.computedBulls->text(), QStringLiteral("2"));
 
-  KompPage::Type(p.secret, secret);
-  KompPage::Click(p.compute);
-  QCOMPARE(p.boxes.Texts(), valid ? QStringList{} : QStringList{kBadSecretBox});
+  ReplaceText(p.secret, secret);
+  Click(p.compute);
+  QCOMPARE(p.boxes.Texts(), valid ? QStringList{} : QStringList{kComputeBox});
   QVERIFY(p.boxes.AllAreErrorBoxes());
   QCOMPARE(p.computedBulls->text(), valid ? bulls : QStringLiteral("2"));
   QCOMPARE(p.computedCows->text(), valid ? cows : QStringLiteral("2"));
@@ -308,13 +275,13 @@ void KompPanelTest::computeThenEnterThenStep() {
   QVERIFY(!p.secret->isReadOnly());
   QCOMPARE(p.Log().size(), 3);
 
-  KompPage::Click(p.enter);
+  Click(p.enter);
   QCOMPARE(p.bulls->text(), p.computedBulls->text());
   QCOMPARE(p.cows->text(), p.computedCows->text());
   QCOMPARE(p.form.engine.KompMoves, 0);
 
   p.boxes.Reset();
-  KompPage::Click(p.next);
+  Click(p.next);
   if (valid) {
     QVERIFY(p.boxes.boxes.isEmpty());
     QCOMPARE(p.form.engine.KompMoves, 1);
@@ -329,13 +296,13 @@ void KompPanelTest::computeThenEnterThenStep() {
 void KompPanelTest::enterWritesCowsThenBulls() {
   KompPage p;
   QVERIFY(p.StartGame(0));
-  KompPage::Type(p.secret, QStringLiteral("0132"));
-  KompPage::Click(p.compute);
+  ReplaceText(p.secret, QStringLiteral("0132"));
+  Click(p.compute);
 
   QStringList written;
   QObject::connect(p.bulls, &QLineEdit::textChanged, [&](const QString& t) { written << "b" + t; });
   QObject::connect(p.cows, &QLineEdit::textChanged, [&](const QString& t) { written << "k" + t; });
-  KompPage::Click(p.enter);
+  Click(p.enter);
   QCOMPARE(written, (QStringList{"k2", "b2"}));
   QVERIFY(p.boxes.boxes.isEmpty());
 }
@@ -344,18 +311,18 @@ void KompPanelTest::enterWritesCowsThenBulls() {
 void KompPanelTest::computedFieldsKeepTheirTexts() {
   KompPage p;
   QVERIFY(p.StartGame(0));
-  QCOMPARE(p.computedBulls->text(), QStringLiteral("Б"));
-  QCOMPARE(p.computedCows->text(), QStringLiteral("К"));
-  KompPage::Type(p.secret, QStringLiteral("0132"));
-  KompPage::Click(p.compute);
-  KompPage::Click(p.enter);
-  KompPage::Click(p.next);
-  QCOMPARE(p.proposal->text(), QStringLiteral("A может вы загадали число 0132?"));
+  QCOMPARE(p.computedBulls->text(), kBullsAtStart);
+  QCOMPARE(p.computedCows->text(), kCowsAtStart);
+  ReplaceText(p.secret, QStringLiteral("0132"));
+  Click(p.compute);
+  Click(p.enter);
+  Click(p.next);
+  QCOMPARE(p.proposal->text(), Proposal("0132"));
   QVERIFY(!p.enter->isEnabled());
   QCOMPARE(p.computedBulls->text(), QStringLiteral("2"));
   QCOMPARE(p.computedCows->text(), QStringLiteral("2"));
 
-  KompPage::Click(p.newgame);
+  Click(p.newgame);
   QCOMPARE(p.computedBulls->text(), QStringLiteral("2"));
   QCOMPARE(p.computedCows->text(), QStringLiteral("2"));
 }

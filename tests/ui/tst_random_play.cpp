@@ -6,8 +6,10 @@
 // follows). After every action the window is held to what must always hold: the error boxes, the
 // focus, the logs, the state of each page and the engine's list.
 //
-// The seed is printed at the start. BULLS_RANDOM_SEED=<seed> replays a run,
-// BULLS_RANDOM_ACTIONS=<count> sets its length and BULLS_RANDOM_TRACE=1 prints every action.
+// The seed is fixed, so that the suite plays the same run every time, and printed at the start
+// and on failure. BULLS_RANDOM_SEED=<seed> replays a run, BULLS_RANDOM_SEED=fresh draws a new
+// seed (the label fresh-seed), BULLS_RANDOM_ACTIONS=<count> sets its length and
+// BULLS_RANDOM_TRACE=1 prints every action.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +25,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
@@ -117,26 +118,42 @@ QString StyleBreach(const std::vector<Number>& list, int style, Number proposal)
 
 }  // namespace rules
 
-// The texts the window shows, as the game gives them.
-const QString kKompWelcome = QStringLiteral("Сыграем? Тыкни \"Новая игра\" ");
-const QString kTestGreeting =
-    QStringLiteral("Тестирует \"отгадываемость\" различными стилями игры");
-const QStringList kChelWelcome{QStringLiteral("Сыграем? Нажмите \"Новая "),
-                               QStringLiteral("игра\".")};
-const QString kRule = QString(95, u'-');
-const QString& kBoxBadCounts = testsupport::kCountsBox;
-const QString& kBoxBadSecret = testsupport::kSecretBox;
-const QString& kBoxMiscounted = testsupport::kMiscountBox;
-const QString& kBoxBadComputeSecret = testsupport::kComputeBox;
-const QString& kBoxBadGuess = testsupport::kGuessBox;
-const QString kKompLost = QStringLiteral(
-    "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, "
-    "в следующий раз играйте с проверкой");
-const QString kStyleNames[] = {QStringLiteral("по порядку"), QStringLiteral("наугад"),
-                               QStringLiteral("интеллектуально")};
+// The texts the window shows are the game's own, from designtexts.h.
+using namespace testsupport;
+
+// Stand-ins for what varies in a text; Form() makes a pattern of a text that holds them.
+const QString kAnyHole = QStringLiteral("\uE001");
+const QString kCountHole = QStringLiteral("\uE002");
+const QString kDigitHole = QStringLiteral("\uE003");
+const QString kNumberHole = QStringLiteral("\uE004");
+const QString kTimeHole = QStringLiteral("\uE005");
+
+// The text as a whole-line pattern: its letters as they are, each stand-in as what it stands
+// for (a time of day as "HH:mm:ss").
+QRegularExpression Form(const QString& text) {
+  const std::pair<QString, QString> holes[] = {{kAnyHole, QStringLiteral(".*")},
+                                               {kCountHole, QStringLiteral("\\d+")},
+                                               {kDigitHole, QStringLiteral("\\d")},
+                                               {kNumberHole, QStringLiteral("\\d{4}")},
+                                               {kTimeHole, QStringLiteral("\\d{2}:\\d{2}:\\d{2}")}};
+  QString pattern;
+  QString literal;
+  for (const QChar c : text) {
+    const auto hole = std::find_if(std::begin(holes), std::end(holes),
+                                   [c](const auto& h) { return h.first == c; });
+    if (hole == std::end(holes)) {
+      literal += c;
+      continue;
+    }
+    pattern += QRegularExpression::escape(literal) + hole->second;
+    literal.clear();
+  }
+  pattern += QRegularExpression::escape(literal);
+  return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
 
 QString ProposalText(Number n) {
-  return QStringLiteral("A может вы загадали число ") + rules::Format(n) + u'?';
+  return Proposal(rules::Format(n));
 }
 
 // Pages by their tab, left to right.
@@ -157,16 +174,10 @@ struct KompRow {
   QRegularExpression proposal;
 };
 const KompRow kKompStates[] = {
-    {Komp::BeforeFirstGame, false, false, true,
-     QRegularExpression(
-         QRegularExpression::anchoredPattern(QRegularExpression::escape(kKompWelcome)))},
-    {Komp::Running, true, true, false,
-     QRegularExpression(
-         QRegularExpression::anchoredPattern("A может вы загадали число \\d{4}\\?"))},
-    {Komp::Won, false, true, false,
-     QRegularExpression(QRegularExpression::anchoredPattern("Число угадано! Это \\d{4}"))},
-    {Komp::Error, false, true, false,
-     QRegularExpression(QRegularExpression::anchoredPattern("ошибка, осталось 0 вариантов"))},
+    {Komp::BeforeFirstGame, false, false, true, Form(kKompWelcome)},
+    {Komp::Running, true, true, false, Form(Proposal(kNumberHole))},
+    {Komp::Won, false, true, false, Form(KompFound(kNumberHole))},
+    {Komp::Error, false, true, false, Form(kKompNoneLeft)},
 };
 
 // The states of the human-guesses page: "Далее", "Надоело", whether the secret is revealed.
@@ -188,13 +199,9 @@ struct LogForms {
   QList<QRegularExpression> stamped;
   QList<QRegularExpression> plain;
 
-  LogForms(std::initializer_list<const char*> stampedTexts,
-           std::initializer_list<const char*> plainLines) {
-    for (const char* p : stampedTexts) stamped << Pattern(p);
-    for (const char* p : plainLines) plain << Pattern(p);
-  }
-  static QRegularExpression Pattern(const char* p) {
-    return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(p)));
+  LogForms(const QStringList& stampedTexts, const QStringList& plainLines) {
+    for (const QString& text : stampedTexts) stamped << Form(text);
+    for (const QString& line : plainLines) plain << Form(line);
   }
   bool Allow(const QString& line, const QString& timeText) const {
     if (line.startsWith(timeText)) {
@@ -210,27 +217,16 @@ struct LogForms {
   }
 };
 
-// A time of day as "HH:mm:ss", and a figure of the report in the general form.
-#define RE_TIME "\\d{2}:\\d{2}:\\d{2}"
-#define RE_FIGURE "\\d+(\\.\\d+)?"
+// The test log's report lines are the text library's: CheckReport makes them for each run.
 const LogForms kForms[kLogCount] = {
-    {{"- Игра начата", "- некорректный ввод", "- быков: .*, коров: .*\\."},
-     {"Начнем\\?", "всего \\d+ вариантов", "может это \\d{4}\\?", "осталось \\d+ вариантов",
-      "Число угадано!!!, это \\d{4}", "угадано за \\d+ ходов", "времени потрачено: " RE_TIME,
-      "вы не правильно посчитали быков или коров",
-      "произошла ошибка, осталось 0 вариантов, скорее всего, вы напутали с быками и коровами, в "
-      "следующий раз играйте с проверкой"}},
-    {{"- игра начата, введите предполагаемое число", "- вы ввели 0?-?\\d+",
-      "- вы закончили игру, не угадав число\\. Вы угадывали " RE_TIME},
-     {"Сыграем\\? Нажмите \"Новая ", "игра\"\\.", "быков: \\d, коров: \\d",
-      "Да! Вы угадали!!! Это \\d{4}",
-      "вы угадали за \\d+ ходов, вам потребовалось " RE_TIME " времени"}},
-    {{"- начало теста, стиль: (по порядку|наугад|интеллектуально)",
-      "- тест закончен, тест длился: " RE_TIME},
-     {"Тестирует \"отгадываемость\" различными стилями игры", "-{95}",
-      "среднее кол-во вопросов на число: " RE_FIGURE,
-      "за \\d+ вопросов угадано: " RE_FIGURE " чисел",
-      "за 11 и более вопросов угадано: " RE_FIGURE " чисел"}},
+    {{kKompStarted, kKompRefused, KompAnswered(kAnyHole, kAnyHole)},
+     {kKompLogWelcome, KompCandidates(kCountHole), KompAsks(kNumberHole), KompLeft(kCountHole),
+      KompFoundLine(kNumberHole), KompMoves(kCountHole), KompSpent(kTimeHole), kKompMiscounted,
+      kKompNoneLeftLine}},
+    {{kChelStarted, ChelGuessed(kNumberHole), ChelGaveUp(kTimeHole)},
+     {kChelWelcome.at(0), kChelWelcome.at(1), ChelCounts(kDigitHole, kDigitHole),
+      ChelWon(kNumberHole), ChelWonIn(kCountHole, kTimeHole)}},
+    {{}, {kTestGreeting}},
 };
 
 // What each page must show, kept from the actions and from what the page showed.
@@ -242,11 +238,11 @@ struct KompModel {
   bool secretLocked = false;
   int style = 1;
   QString proposal = kKompWelcome;
-  QString bulls = QStringLiteral("Б");
-  QString cows = QStringLiteral("К");
-  QString secret = QStringLiteral("число");
-  QString computedBulls = QStringLiteral("Б");
-  QString computedCows = QStringLiteral("К");
+  QString bulls = kBullsAtStart;
+  QString cows = kCowsAtStart;
+  QString secret = kSecretAtStart;
+  QString computedBulls = kBullsAtStart;
+  QString computedCows = kCowsAtStart;
   // Variants as it must be: empty until the first game or test run.
   std::vector<Number> candidates;
   Number current = 0;
@@ -257,7 +253,7 @@ struct KompModel {
   bool everyAnswerChecked = false;
   // The number the user keeps in mind and counts against when not careless.
   Number inMind = 123;
-  QStringList log{QStringLiteral("Начнем?")};
+  QStringList log{kKompLogWelcome};
 };
 
 struct ChelModel {
@@ -265,9 +261,9 @@ struct ChelModel {
   Number secret = 0;
   int moves = 0;
   int startSecond = 0;
-  QString guess = QStringLiteral("Число");
-  QString bulls = QStringLiteral("Б");
-  QString cows = QStringLiteral("К");
+  QString guess = kGuessAtStart;
+  QString bulls = kBullsAtStart;
+  QString cows = kCowsAtStart;
   QStringList log = kChelWelcome;
 };
 
@@ -288,6 +284,8 @@ struct Model {
 struct Expected {
   QStringList boxes;
   std::array<bool, kLogCount> cleared{};
+  // The lines of a test run, as the text library makes them for what the engine played.
+  QStringList reported;
   bool newWindow = false;
   // Where the action leaves the focus, when it decides that; a field's text all selected or not.
   QPointer<QWidget> focus;
@@ -301,6 +299,9 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
   if (message.contains(QStringLiteral("propagateSizeHints"))) return;
   if (previousHandler != nullptr) previousHandler(type, context, message);
 }
+
+// The suite's seed; any other is as good, but a failure must be there again on the next run.
+constexpr std::uint64_t kSuiteSeed = 20261226;
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t def) {
   bool ok = false;
@@ -368,18 +369,13 @@ class RandomPlayTest : public QObject {
   void ChelStep(Expected& e);
   // Now and then the user is lucky, or cheats.
   void MaybeTypeTheSecret();
-  void CheckReport(const QStringList& report);
+  void CheckReport(const bulls::Engine& before, Expected& e);
   void Type(QLineEdit* field, const QString& text, QString* modelText, bool readOnly);
-  static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   // A click mostly; on an enabled button now and then Space, Return or Enter once it has the
   // focus. Remembers where the focus is when the button acts.
   void Press(QAbstractButton* button);
   // Return or Enter in the field, which takes the focus first.
   void PressEnterIn(QLineEdit* field);
-  // Check boxes and radio buttons take a click on their indicator, at the left.
-  static void ClickIndicator(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-  }
 
   int Uniform(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
   // An index drawn with the given weights.
@@ -456,7 +452,9 @@ void RandomPlayTest::cleanupTestCase() {
 }
 
 void RandomPlayTest::carelessUserKeepsEveryRuleOfTheWindow() {
-  const std::uint64_t seed = EnvNumber("BULLS_RANDOM_SEED", std::random_device{}());
+  const std::uint64_t seed = qEnvironmentVariable("BULLS_RANDOM_SEED") == u"fresh"
+                                 ? std::uint64_t{std::random_device{}()}
+                                 : EnvNumber("BULLS_RANDOM_SEED", kSuiteSeed);
   const std::uint64_t actions = EnvNumber("BULLS_RANDOM_ACTIONS", 4000);
   const bool trace = qEnvironmentVariableIsSet("BULLS_RANDOM_TRACE");
   qInfo("seed %llu: replay with BULLS_RANDOM_SEED=%llu", static_cast<unsigned long long>(seed),
@@ -614,8 +612,7 @@ void RandomPlayTest::NewWindow() {
 void RandomPlayTest::Type(QLineEdit* field, const QString& text, QString* modelText,
                           bool readOnly) {
   detail_ = field->objectName() + QStringLiteral(" \"") + text + u'"';
-  field->setFocus();
-  uitest::ReplaceText(field, text);
+  uitest::TypeOver(field, text);
   if (!readOnly) *modelText = text;
 }
 
@@ -635,7 +632,7 @@ void RandomPlayTest::Press(QAbstractButton* button) {
     pressedFrom_ =
         (button->isEnabled() && (button->focusPolicy() & Qt::ClickFocus)) ? button : nullptr;
     if (pressedFrom_ == nullptr) pressedFrom_ = QApplication::focusWidget();
-    Click(button);
+    uitest::Click(button);
     return;
   }
   const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
@@ -644,8 +641,8 @@ void RandomPlayTest::Press(QAbstractButton* button) {
   button->setFocus(Qt::TabFocusReason);
   QCOMPARE(QApplication::focusWidget(), button);
   pressedFrom_ = button;
-  QTest::keyClick(button, keys[way - 1],
-                  way == 3 ? Qt::KeypadModifier : Qt::KeyboardModifiers(Qt::NoModifier));
+  uitest::PressKey(button, keys[way - 1],
+                   way == 3 ? Qt::KeypadModifier : Qt::KeyboardModifiers(Qt::NoModifier));
 }
 
 void RandomPlayTest::PressEnterIn(QLineEdit* field) {
@@ -656,9 +653,9 @@ void RandomPlayTest::PressEnterIn(QLineEdit* field) {
   QCOMPARE(QApplication::focusWidget(), field);
   pressedFrom_ = field;
   if (keypad) {
-    QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+    uitest::PressKey(field, Qt::Key_Enter, Qt::KeypadModifier);
   } else {
-    QTest::keyClick(field, Qt::Key_Return);
+    uitest::PressKey(field, Qt::Key_Return);
   }
 }
 
@@ -666,8 +663,7 @@ void RandomPlayTest::PressEnterIn(QLineEdit* field) {
 
 void RandomPlayTest::SwitchPage(Expected&) {
   const int page = Pick(std::array<int, kPageCount>{4, 3, 2, 1, 1});
-  QTabBar* bar = form_->game->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+  uitest::ChooseTab(form_->game, form_->game->widget(page));
   model_.page = page;
   detail_ = form_->game->tabText(page);
 }
@@ -790,18 +786,17 @@ void RandomPlayTest::KompStep(Expected& e) {
                      m.verification ? QStringLiteral(" checked") : QString());
   const bool countsBad = b < 0 || b > 4 || k < 0 || k > 4 || b + k > 4;
   const bool secretBad = m.verification && !oracle::NumberIsValid(secret);
-  if (countsBad) e.boxes << kBoxBadCounts;
-  if (secretBad) e.boxes << kBoxBadSecret;
+  if (countsBad) e.boxes << kCountsBox;
+  if (secretBad) e.boxes << kSecretBox;
   if (countsBad || secretBad) {
-    m.log << Now() + QStringLiteral("- некорректный ввод");
+    m.log << Now() + kKompRefused;
     return;
   }
-  m.log << Now() + QStringLiteral("- быков: ") + m.bulls + QStringLiteral(", коров: ") + m.cows +
-               u'.';
+  m.log << Now() + KompAnswered(m.bulls, m.cows);
   if (oracle::NumberIsValid(secret)) m.secretLocked = true;
   if (m.verification && !(oracle::CountBullsCows(m.current, secret) == oracle::Answer{b, k})) {
-    e.boxes << kBoxMiscounted;
-    m.log << QStringLiteral("вы не правильно посчитали быков или коров");
+    e.boxes << kMiscountBox;
+    m.log << kKompMiscounted;
     return;
   }
 
@@ -811,26 +806,24 @@ void RandomPlayTest::KompStep(Expected& e) {
   if (m.candidates.size() == 1) {
     const QString found = rules::Format(m.candidates.front());
     m.state = Komp::Won;
-    m.proposal = QStringLiteral("Число угадано! Это ") + found;
-    m.log << QStringLiteral("Число угадано!!!, это ") + found
-          << QStringLiteral("угадано за %1 ходов").arg(m.moves)
-          << QStringLiteral("времени потрачено: ") + Elapsed(m.startSecond);
+    m.proposal = KompFound(found);
+    m.log << KompFoundLine(found) << KompMoves(m.moves) << KompSpent(Elapsed(m.startSecond));
     ++seen_[m.everyAnswerChecked
                 ? QStringLiteral("(computer found the number, every answer checked)")
                 : QStringLiteral("(computer found the number)")];
     e.focus = form_->Button_komp_newgame;
   } else if (m.candidates.empty()) {
     m.state = Komp::Error;
-    m.proposal = QStringLiteral("ошибка, осталось 0 вариантов");
-    m.log << kKompLost;
+    m.proposal = kKompNoneLeft;
+    m.log << kKompNoneLeftLine;
     ++seen_[QStringLiteral("(computer left with no candidate)")];
     e.focus = form_->Button_komp_newgame;
   } else {
-    m.log << QStringLiteral("осталось %1 вариантов").arg(m.candidates.size());
+    m.log << KompLeft(static_cast<qsizetype>(m.candidates.size()));
     TakeProposal(m.candidates);
     m.enterEnabled = false;
     m.proposal = ProposalText(m.current);
-    m.log << QStringLiteral("может это ") + rules::Format(m.current) + u'?';
+    m.log << KompAsks(rules::Format(m.current));
     e.focus = form_->Edit_komp_game_b;
     e.focusSelectsAll = true;
   }
@@ -852,9 +845,8 @@ void RandomPlayTest::KompNewGame(Expected& e) {
   m.enterEnabled = false;
   if (m.verification) m.computeEnabled = true;
   e.cleared[kKompLog] = true;
-  m.log = QStringList{Now() + QStringLiteral("- Игра начата"),
-                      QStringLiteral("всего %1 вариантов").arg(all_.size()),
-                      QStringLiteral("может это ") + rules::Format(m.current) + u'?'};
+  m.log = QStringList{Now() + kKompStarted, KompCandidates(static_cast<qsizetype>(all_.size())),
+                      KompAsks(rules::Format(m.current))};
   m.startSecond = second_;
   m.everyAnswerChecked = true;
   m.inMind = AnyNumber();
@@ -873,7 +865,7 @@ void RandomPlayTest::KompComputed(Expected& e) {
   detail_ = QStringLiteral("secret \"%1\"").arg(m.secret);
   const Number secret = rules::Read(m.secret, 0);
   if (!oracle::NumberIsValid(secret)) {
-    e.boxes << kBoxBadComputeSecret;
+    e.boxes << kComputeBox;
     return;
   }
   const oracle::Answer s = oracle::CountBullsCows(m.current, secret);
@@ -895,9 +887,9 @@ void RandomPlayTest::KompSwitchVerification(Expected&) {
   // By mouse, or by the space bar once the box has the focus.
   if (Uniform(3) == 0) {
     form_->CheckBox_proverka->setFocus();
-    QTest::keyClick(form_->CheckBox_proverka, Qt::Key_Space);
+    uitest::PressKey(form_->CheckBox_proverka, Qt::Key_Space);
   } else {
-    ClickIndicator(form_->CheckBox_proverka);
+    uitest::ClickIndicator(form_->CheckBox_proverka);
   }
   if (m.state == Komp::BeforeFirstGame) return;
   m.verification = !m.verification;
@@ -908,9 +900,9 @@ void RandomPlayTest::KompSwitchVerification(Expected&) {
 
 void RandomPlayTest::KompChooseStyle(Expected&) {
   const int style = Uniform(3);
-  ClickIndicator(form_->RadioGroup_stil->Items().at(style));
+  uitest::ClickIndicator(form_->RadioGroup_stil->Items().at(style));
   model_.komp.style = style;
-  detail_ = kStyleNames[style];
+  detail_ = kStyleNames.at(style);
 }
 
 // ---- The human-guesses page
@@ -949,20 +941,18 @@ void RandomPlayTest::ChelStep(Expected& e) {
   detail_ = QStringLiteral("\"%1\" against %2").arg(m.guess, rules::Format(m.secret));
   const Number guess = rules::Read(m.guess, 0);
   if (!oracle::NumberIsValid(guess)) {
-    e.boxes << kBoxBadGuess;
+    e.boxes << kGuessBox;
     return;
   }
   const oracle::Answer s = oracle::CountBullsCows(m.secret, guess);
   m.bulls = QString::number(s.bulls);
   m.cows = QString::number(s.cows);
-  m.log << Now() + QStringLiteral("- вы ввели ") + rules::Format(guess)
-        << QStringLiteral("быков: %1, коров: %2").arg(s.bulls).arg(s.cows);
+  m.log << Now() + ChelGuessed(rules::Format(guess))
+        << ChelCounts(QString::number(s.bulls), QString::number(s.cows));
   ++m.moves;
   if (s.bulls == 4) {
     m.state = Chel::Won;
-    m.log << QStringLiteral("Да! Вы угадали!!! Это ") + rules::Format(m.secret)
-          << QStringLiteral("вы угадали за %1 ходов, вам потребовалось ").arg(m.moves) +
-                 Elapsed(m.startSecond) + QStringLiteral(" времени");
+    m.log << ChelWon(rules::Format(m.secret)) << ChelWonIn(m.moves, Elapsed(m.startSecond));
     ++seen_[QStringLiteral("(user found the number)")];
     e.focus = form_->Button_chel_newgame;
   } else {
@@ -979,7 +969,7 @@ void RandomPlayTest::ChelNewGame(Expected& e) {
   m.secret = form_->ChelSecret;
   QVERIFY2(rules::Contains(all_, m.secret), qPrintable(rules::Format(m.secret)));
   e.cleared[kChelLog] = true;
-  m.log = QStringList{Now() + QStringLiteral("- игра начата, введите предполагаемое число")};
+  m.log = QStringList{Now() + kChelStarted};
   m.state = Chel::Running;
   m.startSecond = second_;
   m.guess.clear();
@@ -993,24 +983,23 @@ void RandomPlayTest::ChelGiveUp(Expected& e) {
   if (m.state != Chel::Running && m.state != Chel::GivenUp) return;
   e.focus = form_->Button_chel_newgame;
   m.state = Chel::GivenUp;
-  m.log << Now() + QStringLiteral("- вы закончили игру, не угадав число. Вы угадывали ") +
-               Elapsed(m.startSecond);
+  m.log << Now() + ChelGaveUp(Elapsed(m.startSecond));
 }
 
 // ---- The test bench page
 
 void RandomPlayTest::TestChooseStyle(Expected&) {
   const int style = Uniform(3);
-  ClickIndicator(form_->RadioGroup_Test->Items().at(style));
+  uitest::ClickIndicator(form_->RadioGroup_Test->Items().at(style));
   model_.test.style = style;
-  detail_ = kStyleNames[style];
+  detail_ = kStyleNames.at(style);
 }
 
 void RandomPlayTest::TestMoveSlider(Expected&) {
   const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                           Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
   const int presses = 1 + Uniform(4);
-  for (int i = 0; i < presses; ++i) QTest::keyClick(form_->TrackBar_test, keys[Uniform(8)]);
+  for (int i = 0; i < presses; ++i) uitest::PressKey(form_->TrackBar_test, keys[Uniform(8)]);
   detail_ = QStringLiteral("to %1").arg(form_->TrackBar_test->value());
 }
 
@@ -1020,18 +1009,18 @@ void RandomPlayTest::TestClear(Expected& e) {
   model_.test.log = QStringList{kTestGreeting};
 }
 
-void RandomPlayTest::TestRun(Expected&) {
+void RandomPlayTest::TestRun(Expected& e) {
   TestModel& t = model_.test;
   KompModel& k = model_.komp;
-  QTest::keyClick(form_->TrackBar_test, Qt::Key_Home);
+  uitest::PressKey(form_->TrackBar_test, Qt::Key_Home);
   QCOMPARE(form_->TrackBar_test->value(), 1);
-  detail_ = kStyleNames[t.style];
+  detail_ = kStyleNames.at(t.style);
+  // What the run must play: the window's engine as it stands, generator and all.
+  const bulls::Engine before = form_->engine;
   Press(form_->Button_Test);
 
-  const QStringList lines = uitest::LogLines(form_->Memo_Test);
-  QVERIFY2(lines.size() >= t.log.size(), "the test log lost lines");
-  CheckReport(lines.mid(t.log.size()));
-  t.log = lines;
+  CheckReport(before, e);
+  t.log << e.reported;
   t.ran = true;
 
   // The run played its own games on the computer's list and left the last one's state.
@@ -1044,42 +1033,26 @@ void RandomPlayTest::TestRun(Expected&) {
   k.everyAnswerChecked = false;
 }
 
-// The lines of one run with one repeat: whole figures for each number of questions, which add up
-// to every secret, and an average that agrees with them.
-void RandomPlayTest::CheckReport(const QStringList& report) {
-  const QString when = Now();
-  const bool longer = report.size() == 16;
-  QVERIFY2(report.size() == 15 || longer, qPrintable(report.join(u'\n')));
-  QCOMPARE(report.first(), kRule);
-  QCOMPARE(report[1],
-           when + QStringLiteral("- начало теста, стиль: ") + kStyleNames[model_.test.style]);
-  QCOMPARE(report[2], when + QStringLiteral("- тест закончен, тест длился: ") + Elapsed(second_));
-  QCOMPARE(report.last(), kRule);
-
-  static const QRegularExpression average(QRegularExpression::anchoredPattern(
-      QStringLiteral("среднее кол-во вопросов на число: (" RE_FIGURE ")")));
-  const QRegularExpressionMatch a = average.match(report[3]);
-  QVERIFY2(a.hasMatch(), qPrintable(report[3]));
-
-  int secrets = 0;
-  double questions = 0;
-  for (int q = 1; q <= (longer ? 11 : 10); ++q) {
-    const QString head = q <= 10 ? QStringLiteral("за %1 вопросов угадано: ").arg(q)
-                                 : QStringLiteral("за 11 и более вопросов угадано: ");
-    const QRegularExpression line(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(head) + QStringLiteral("(\\d+) чисел")));
-    const QRegularExpressionMatch m = line.match(report[3 + q]);
-    QVERIFY2(m.hasMatch(), qPrintable(report[3 + q]));
-    secrets += m.captured(1).toInt();
-    questions += q * m.captured(1).toDouble();
+// The lines of one run with one repeat are those the text library makes for what a copy of the
+// engine plays in the model's style; those figures cover every secret once, and the average
+// agrees with them.
+void RandomPlayTest::CheckReport(const bulls::Engine& before, Expected& e) {
+  bulls::Engine twin = before;
+  const auto style = static_cast<bulls::Style>(model_.test.style);
+  const bulls::StyleMeasurement m = twin.MeasureStyle(style, 1);
+  QVERIFY(!m.refused);
+  std::int64_t secrets = 0;
+  std::int64_t questions = 0;
+  for (int q = 1; q <= kAll; ++q) {
+    secrets += m.games_by_questions[q];
+    questions += std::int64_t{q} * m.games_by_questions[q];
   }
-  QCOMPARE(secrets, kAll);
-  const double total = a.captured(1).toDouble() * kAll;
-  if (longer) {
-    QVERIFY2(total >= questions - 1e-6, qPrintable(report[3]));
-  } else {
-    QVERIFY2(std::abs(total - questions) < 1e-6, qPrintable(report[3]));
-  }
+  QCOMPARE(secrets, std::int64_t{kAll});
+  QVERIFY2(std::abs(m.average * kAll - static_cast<double>(questions)) < 1e-6,
+           qPrintable(QString::number(m.average)));
+  // The clock stands still while the run plays.
+  const double now = clock_->now;
+  e.reported = bulls::ReportOpening(style, now) + bulls::ReportClosing(m, now, now, now);
 }
 
 // ---- Invariants
@@ -1099,7 +1072,7 @@ void RandomPlayTest::CheckAll(const std::array<QStringList, kLogCount>& before, 
 // Every box is the game's error box, and the boxes are those the action had to bring.
 void RandomPlayTest::CheckBoxes(const Expected& e) {
   for (const uitest::SeenBox& box : boxes_->boxes) {
-    QCOMPARE(box.caption, QStringLiteral("ошибка"));
+    QCOMPARE(box.caption, kErrorCaption);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.buttonCount, 1);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -1148,6 +1121,7 @@ void RandomPlayTest::CheckLogs(const std::array<QStringList, kLogCount>& before,
       added = after.mid(before[log].size());
     }
     for (const QString& line : added) {
+      if (log == kTestLog && e.reported.contains(line)) continue;
       QVERIFY2(kForms[log].Allow(line, now),
                qPrintable(Memo(log)->objectName() + QStringLiteral(" got: ") + line));
     }
@@ -1226,7 +1200,7 @@ void RandomPlayTest::CheckTestPage() {
   QCOMPARE(form_->RadioGroup_Test->ItemIndex(), t.style);
   // Before the first run the display is at rest; every run ends at 100%.
   const int percent = t.ran ? 100 : 0;
-  QCOMPARE(form_->StaticText1->text(), QStringLiteral("Тестирование: %1%").arg(percent));
+  QCOMPARE(form_->StaticText1->text(), Progress(percent));
   QCOMPARE(form_->ProgressBar_test->value(), percent);
 }
 

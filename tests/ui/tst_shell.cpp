@@ -14,6 +14,8 @@
 #include <QWindow>
 #include <memory>
 
+#include "support/designtexts.h"
+#include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/linklabel.h"
@@ -94,12 +96,13 @@ void TestShell::pages_data() {
   QTest::addColumn<int>("position");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("1") << 0 << "TabSheet1" << QStringLiteral("Угадывает компьютер");
-  QTest::newRow("2") << 1 << "TabSheet2" << QStringLiteral("Угадывает человек");
+  using testsupport::kPageCaptions;
+  QTest::newRow("1") << 0 << "TabSheet1" << kPageCaptions.at(0);
+  QTest::newRow("2") << 1 << "TabSheet2" << kPageCaptions.at(1);
   QTest::newRow("3: the test bench between the games and help")
-      << 2 << "TabSheet5" << QStringLiteral("тест");
-  QTest::newRow("4") << 3 << "TabSheet3" << QStringLiteral("Справка");
-  QTest::newRow("5") << 4 << "TabSheet4" << QStringLiteral("Создатели");
+      << 2 << "TabSheet5" << kPageCaptions.at(2);
+  QTest::newRow("4") << 3 << "TabSheet3" << kPageCaptions.at(3);
+  QTest::newRow("5") << 4 << "TabSheet4" << kPageCaptions.at(4);
 }
 
 void TestShell::pages() {
@@ -124,9 +127,7 @@ void TestShell::firstPageIsActiveAndSwitchingKeepsContents() {
   const QString help = form_->Memo_spravka->toPlainText();
   form_->Memo_spravka->verticalScrollBar()->setValue(40);
   for (int i : {3, 0, 4, 2, 1, 3}) {
-    QTest::mouseClick(form_->game->tabBar(), Qt::LeftButton, {},
-                      form_->game->tabBar()->tabRect(i).center());
-    QCOMPARE(form_->game->currentIndex(), i);
+    uitest::ChooseTab(form_->game, form_->game->widget(i));
   }
   QCOMPARE(form_->Memo_spravka->toPlainText(), help);
   QCOMPARE(form_->Memo_spravka->verticalScrollBar()->value(), 40);
@@ -203,12 +204,12 @@ void TestShell::helpTextCannotBeEdited() {
   const QString before = memo->toPlainText();
   QVERIFY(memo->isReadOnly());
   memo->setFocus();
-  QTest::keyClicks(memo, QStringLiteral("abc 123"));
-  QTest::keyClick(memo, Qt::Key_Backspace);
-  QTest::keyClick(memo, Qt::Key_Delete);
-  QTest::keyClick(memo, Qt::Key_Return);
-  QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
-  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  uitest::TypeKeys(memo, QStringLiteral("abc 123"));
+  uitest::PressKey(memo, Qt::Key_Backspace);
+  uitest::PressKey(memo, Qt::Key_Delete);
+  uitest::PressKey(memo, Qt::Key_Return);
+  uitest::PressKey(memo, Qt::Key_X, Qt::ControlModifier);
+  uitest::PressKey(memo, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(memo->toPlainText(), before);
 }
 
@@ -222,7 +223,7 @@ void TestShell::helpScrollsToItsLastParagraph() {
   QVERIFY(bar->maximum() > 0);  // the text is longer than the box
   QCOMPARE(bar->value(), 0);
   memo->setFocus();
-  QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+  uitest::PressKey(memo, Qt::Key_End, Qt::ControlModifier);
   QTRY_COMPARE(bar->value(), bar->maximum());
 
   const QStringList paragraphs = Paragraphs(memo->toPlainText());
@@ -243,9 +244,9 @@ void TestShell::creatorsPageHoldsTheLinkAndExit() {
   QCOMPARE(form_->Label14->text(), bulls::MakerSiteText());
   QVERIFY(form_->Label14->width() <= 82);
   QCOMPARE(form_->Button_sozdexit->geometry(), QRect(400, 344, 75, 25));
-  QCOMPARE(form_->Button_sozdexit->text(), QStringLiteral("Выход"));
+  QCOMPARE(form_->Button_sozdexit->text(), testsupport::kExitCaption);
   QCOMPARE(form_->Button_spravkaexit->geometry(), QRect(408, 344, 75, 25));
-  QCOMPARE(form_->Button_spravkaexit->text(), QStringLiteral("Выход"));
+  QCOMPARE(form_->Button_spravkaexit->text(), testsupport::kExitCaption);
   QCOMPARE(form_->TabSheet3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 2);
 }
 
@@ -261,7 +262,7 @@ void TestShell::exitOnHelpAndCreatorsPagesClosesTheWindow() {
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   form_->game->setCurrentIndex(page);
   QPushButton* exit = page == 3 ? form_->Button_spravkaexit : form_->Button_sozdexit;
-  QTest::mouseClick(exit, Qt::LeftButton);
+  uitest::Click(exit);
   QVERIFY(!form_->isVisible());
 }
 

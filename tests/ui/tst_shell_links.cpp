@@ -176,7 +176,7 @@ void TestShellLinks::clickOpensTheMakersSiteAndChangesNothingElse() {
   const QRect game_place = game_->geometry();
   const int page = game_->game->currentIndex();
 
-  QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+  uitest::Click(label);
   QCOMPARE(catcher_->opened, QList<QUrl>{bulls::MakerSite()});
 
   QCOMPARE(splash_->isVisible(), splash_shown);
@@ -345,7 +345,7 @@ void TestShellLinks::keyboardFocusFramesTheLinkAroundItsText() {
 
   // As the window system delivers keys: to the focused control.
   for (int presses = 0; presses < 20 && !(presses > 0 && label->hasFocus()); ++presses) {
-    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    uitest::PressKey(window->focusWidget(), Qt::Key_Tab);
   }
   QVERIFY(label->hasFocus());
   const QImage framed = drawn();

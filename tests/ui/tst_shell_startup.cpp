@@ -9,8 +9,9 @@
 #include <functional>
 #include <optional>
 
+#include "app/startup.h"
+#include "support/uitest.h"
 #include "ui/banner/banner.h"
-#include "ui/banner/startup.h"
 #include "ui/unit1/Unit1.h"
 
 namespace {
@@ -72,7 +73,7 @@ class Environment {
 
 void HandOver() {
   for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
-  QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+  uitest::Click(Form2->Button1);
 }
 
 }  // namespace
@@ -85,6 +86,8 @@ class TestShellStartup : public QObject {
 
   void displayToOpenReadsTheEnvironmentAndTheCommandLine_data();
   void displayToOpenReadsTheEnvironmentAndTheCommandLine();
+  void helpAndVersionAreAnsweredWithoutADisplay_data();
+  void helpAndVersionAreAnsweredWithoutADisplay();
   void startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow();
   void generatorIsSeededFromTheClock();
   void everyWayOfClosingTheGameWindowEndsTheProgram_data();
@@ -141,6 +144,37 @@ void TestShellStartup::displayToOpenReadsTheEnvironmentAndTheCommandLine() {
   for (const QByteArray& b : bytes) argv << b.constData();
   argv << nullptr;
   QCOMPARE(bulls::DisplayToOpen(static_cast<int>(bytes.size()), argv.constData()), open);
+}
+
+void TestShellStartup::helpAndVersionAreAnsweredWithoutADisplay_data() {
+  QTest::addColumn<QStringList>("arguments");  // after the program's name
+  QTest::addColumn<bool>("only");
+  QTest::newRow("nothing") << QStringList{} << false;
+  for (const char* asked : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+    QTest::newRow(asked) << QStringList{QString::fromLatin1(asked)} << true;
+  }
+  // The parser refuses these, and must be there to say so.
+  QTest::newRow("--version=2") << QStringList{"--version=2"} << true;
+  QTest::newRow("after Qt's options")
+      << QStringList{"-platform", "xcb", "-style", "fusion", "--help"} << true;
+  QTest::newRow("another option") << QStringList{"--versions"} << false;
+  QTest::newRow("-v with more letters") << QStringList{"-vh"} << false;
+  QTest::newRow("-h= is no option") << QStringList{"-h=1"} << false;
+  QTest::newRow("after --, an argument") << QStringList{"--", "--help"} << false;
+}
+
+// Asked for help or the version, the program opens no display, so that a display that cannot be
+// opened does not stop the answer.
+void TestShellStartup::helpAndVersionAreAnsweredWithoutADisplay() {
+  QFETCH(QStringList, arguments);
+  QFETCH(bool, only);
+  QList<QByteArray> bytes{"bulls-and-cows"};
+  for (const QString& argument : arguments) bytes << argument.toUtf8();
+  QList<const char*> argv;
+  for (const QByteArray& b : bytes) argv << b.constData();
+  argv << nullptr;
+  QCOMPARE(bulls::AsksForTheCommandLineOnly(static_cast<int>(bytes.size()), argv.constData()),
+           only);
 }
 
 void TestShellStartup::startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow() {
@@ -202,7 +236,7 @@ void TestShellStartup::everyWayOfClosingTheGameWindowEndsTheProgram() {
         HandOver();
         Form1->game->setCurrentIndex(page);
         if (exit != nullptr) {
-          QTest::mouseClick(exit, Qt::LeftButton);
+          uitest::Click(exit);
         } else {
           Form1->windowHandle()->close();  // what the window system does for the close box
         }

@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "ui/banner/startup.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -90,7 +90,11 @@ void TestStyle::initTestCase() {
                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                      QStringLiteral("640x480x24")});
   QVERIFY(xvfb_.waitForStarted());
-  QTRY_VERIFY_WITH_TIMEOUT(xvfb_.canReadLine() || xvfb_.waitForReadyRead(100), 20000);
+  // Xvfb's own words say why when no display number comes.
+  QTRY_VERIFY2_WITH_TIMEOUT(xvfb_.canReadLine() || xvfb_.waitForReadyRead(100),
+                            qPrintable(QStringLiteral("Xvfb gave no display number; it said: ") +
+                                       QString::fromLocal8Bit(xvfb_.readAllStandardError())),
+                            20000);
   display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine().trimmed());
   QVERIFY(config_.isValid());
   QFile globals(QDir(config_.path()).filePath(QStringLiteral("kdeglobals")));

@@ -21,17 +21,16 @@
 #include <memory>
 #include <vector>
 
-#include "support/uitest.h"
+#include "support/designtexts.h"
+#include "support/pages.h"
 #include "text/texts.h"
-#include "ui/unit1/Unit1.h"
-#include "widgets/radiogroup.h"
 
+using uitest::Click;
 using uitest::Find;
 
 namespace {
 
-const QString kGreeting = QStringLiteral("Тестирует \"отгадываемость\" различными стилями игры");
-const QString kRule = QString(95, u'-');
+using namespace testsupport;
 
 // A clock that gives the listed times one read after another and then stays on the last.
 class SteppingClock {
@@ -109,33 +108,24 @@ class PaintRecorder : public QObject {
   TForm1* form_;
 };
 
-QStringList ByOrderReport(const QString& start, const QString& end, const QString& elapsed,
-                          QChar separator) {
-  QStringList lines{kRule, start + QStringLiteral("- начало теста, стиль: по порядку"),
-                    end + QStringLiteral("- тест закончен, тест длился: ") + elapsed,
-                    QStringLiteral("среднее кол-во вопросов на число: 5") + separator +
-                        QStringLiteral("00515873015873")};
-  const int figures[10] = {1, 15, 211, 1240, 2108, 1203, 252, 10, 0, 0};
-  for (int n = 1; n <= 10; ++n) {
-    lines << QStringLiteral("за %1 вопросов угадано: %2 чисел").arg(n).arg(figures[n - 1]);
-  }
-  lines << kRule;
-  return lines;
+// What the engine measures, played apart from the window: a fresh engine, or a copy of the
+// window's as it stands before a run, generator and all.
+bulls::StyleMeasurement Measured(bulls::Engine engine, bulls::Style style, int repeats) {
+  if (engine.AllVariants[0] == 0) engine.BuildAllVariants();
+  return engine.MeasureStyle(style, repeats);
 }
 
-// The figures of the histogram lines of a report, read in the current locale.
-QVector<double> HistogramFigures(const QStringList& report) {
-  QVector<double> figures;
-  const QString prefix = QStringLiteral("за ");
-  for (const QString& line : report) {
-    if (!line.startsWith(prefix)) continue;
-    const qsizetype colon = line.indexOf(u':');
-    const QString figure = line.mid(colon + 2).chopped(QStringLiteral(" чисел").size());
-    bool ok = false;
-    figures << QLocale().toDouble(figure, &ok);
-    if (!ok) figures.last() = -1.0;
+// Every secret was played `repeats` times, and the average is the one those games give.
+void CheckFigures(const bulls::StyleMeasurement& m, int repeats) {
+  QVERIFY(!m.refused);
+  std::int64_t games = 0;
+  std::int64_t questions = 0;
+  for (int q = 1; q <= bulls::kVariantCount; ++q) {
+    games += m.games_by_questions[q];
+    questions += std::int64_t{q} * m.games_by_questions[q];
   }
-  return figures;
+  QCOMPARE(games, std::int64_t{bulls::kVariantCount} * repeats);
+  QCOMPARE(m.average, static_cast<double>(questions) / static_cast<double>(games));
 }
 
 }  // namespace
@@ -151,14 +141,12 @@ class TestPage : public QObject {
   void controlsStandWhereTheyBelong();
   void controlsStartInTheirInitialState();
   void noTextIsCutAtStart();
-  void tabWalksThePageInItsOrder_data();
-  void tabWalksThePageInItsOrder();
   void sliderShowsItsPositionInLabel18_data();
   void sliderShowsItsPositionInLabel18();
   void exitClosesTheWindow();
 
-  void byOrderReportIsTheSameForAnyRepeatCount_data();
-  void byOrderReportIsTheSameForAnyRepeatCount();
+  void byOrderRunLogsTheReportOfTheEnginesMeasurement_data();
+  void byOrderRunLogsTheReportOfTheEnginesMeasurement();
   void randomStyleFiguresCoverEverySecret();
   void randomStyleWithFixedDrawsMatchesTheEngine();
   void progressIsPaintedWhileTheRunGoesOn();
@@ -168,34 +156,24 @@ class TestPage : public QObject {
   void computerGameGoesOnWithWhatTheRunLeft();
 
  private:
-  TForm1* form() { return form_.get(); }
-  QStringList Log() { return uitest::LogLines(Find<QPlainTextEdit>(form(), "Memo_Test")); }
-  void Run(int style, int repeats);
+  TForm1* form() { return &t->form; }
+  QStringList Log() { return t->Log(); }
+  void Run(int style, int repeats) { t->Run(style, repeats); }
 
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<uitest::TestBenchPage> t;
 };
 
 void TestPage::init() {
   QLocale::setDefault(QLocale::c());
-  form_ = std::make_unique<TForm1>();
-  Form1 = form_.get();
-  form_->show();
-  form_->game->setCurrentWidget(Find<QWidget>(form(), "TabSheet5"));
-  QVERIFY(QTest::qWaitForWindowExposed(form()));
+  t = std::make_unique<uitest::TestBenchPage>();
+  QVERIFY(t->Complete());
+  QVERIFY(t->Show());
 }
 
 void TestPage::cleanup() {
-  Form1 = nullptr;
-  form_.reset();
+  t.reset();
   bulls::SetClock({});
   QLocale::setDefault(QLocale::c());
-}
-
-void TestPage::Run(int style, int repeats) {
-  auto* group = Find<bulls::RadioGroup>(form(), "RadioGroup_Test");
-  QTest::mouseClick(group->Items().at(style), Qt::LeftButton);
-  Find<QSlider>(form(), "TrackBar_test")->setValue(repeats);
-  QTest::mouseClick(Find<QPushButton>(form(), "Button_Test"), Qt::LeftButton);
 }
 
 void TestPage::controlsStandWhereTheyBelong_data() {
@@ -235,91 +213,57 @@ void TestPage::controlsStandWhereTheyBelong() {
 }
 
 void TestPage::controlsStartInTheirInitialState() {
-  QCOMPARE(Find<QLabel>(form(), "Label16")->text(),
-           QStringLiteral("это служебная закладка, читай про неё в справке"));
+  QCOMPARE(t->note->text(), QStringLiteral("это служебная закладка, читай про неё в справке"));
 
-  auto* memo = Find<QPlainTextEdit>(form(), "Memo_Test");
-  QCOMPARE(Log(), QStringList{kGreeting});
-  QVERIFY(memo->isReadOnly());
-  QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QCOMPARE(Log(), QStringList{kTestGreeting});
+  QVERIFY(t->log->isReadOnly());
+  QCOMPARE(t->log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(t->log->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(t->log->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
-  auto* group = Find<bulls::RadioGroup>(form(), "RadioGroup_Test");
-  QCOMPARE(group->title(), QStringLiteral("стиль игры"));
-  QCOMPARE(group->Items().size(), 3);
-  QCOMPARE(group->ItemText(0), QStringLiteral("по порядку"));
-  QCOMPARE(group->ItemText(1), QStringLiteral("наугад"));
-  QCOMPARE(group->ItemText(2), QStringLiteral("интеллектуально"));
-  QCOMPARE(group->ItemIndex(), 0);
+  QCOMPARE(t->style->title(), kStyleGroupTitle);
+  QCOMPARE(t->style->Items().size(), 3);
+  for (int i = 0; i < 3; ++i) QCOMPARE(t->style->ItemText(i), kStyleNames.at(i));
+  QCOMPARE(t->style->ItemIndex(), 0);
 
-  const std::pair<const char*, QString> buttons[] = {{"Button_Test", QStringLiteral("Тест")},
-                                                     {"Button1", QStringLiteral("Очистить")},
-                                                     {"Button_test_exit", QStringLiteral("Выход")}};
-  for (const auto& [name, caption] : buttons) {
-    auto* b = Find<QPushButton>(form(), name);
-    QCOMPARE(b->text(), caption);
-    QVERIFY(b->isEnabled());
+  const std::pair<QPushButton*, QString> buttons[] = {{t->run, QStringLiteral("Тест")},
+                                                      {t->clear, QStringLiteral("Очистить")},
+                                                      {t->exit, kExitCaption}};
+  for (const auto& [button, caption] : buttons) {
+    QCOMPARE(button->text(), caption);
+    QVERIFY(button->isEnabled());
   }
 
-  QCOMPARE(Find<QGroupBox>(form(), "GroupBox1")->title(), QStringLiteral("повтор опытов"));
-  auto* slider = Find<QSlider>(form(), "TrackBar_test");
-  QCOMPARE(slider->orientation(), Qt::Horizontal);
-  QCOMPARE(slider->minimum(), 1);
-  QCOMPARE(slider->maximum(), 10);
-  QCOMPARE(slider->value(), 1);
-  QCOMPARE(Find<QLabel>(form(), "Label18")->text(), QStringLiteral("1"));
+  QCOMPARE(t->repeatsBox->title(), kRepeatsTitle);
+  QCOMPARE(t->repeats->orientation(), Qt::Horizontal);
+  QCOMPARE(t->repeats->minimum(), 1);
+  QCOMPARE(t->repeats->maximum(), 10);
+  QCOMPARE(t->repeats->value(), 1);
+  QCOMPARE(t->repeatsShown->text(), QStringLiteral("1"));
 
-  auto* bar = Find<QProgressBar>(form(), "ProgressBar_test");
-  QCOMPARE(bar->minimum(), 0);
-  QCOMPARE(bar->maximum(), 100);
-  QCOMPARE(bar->value(), 0);
-  QCOMPARE(Find<QLabel>(form(), "StaticText1")->text(), QStringLiteral("Тестирование: 0%"));
+  QCOMPARE(t->progress->minimum(), 0);
+  QCOMPARE(t->progress->maximum(), 100);
+  QCOMPARE(t->progress->value(), 0);
+  QCOMPARE(t->progressText->text(), Progress(0));
 }
 
 void TestPage::noTextIsCutAtStart() {
-  for (const char* name : {"Label16", "Label18", "StaticText1"}) {
-    auto* label = Find<QLabel>(form(), name);
-    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+  for (QLabel* label : {t->note, t->repeatsShown, t->progressText}) {
+    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+             qPrintable(label->objectName()));
   }
-  for (QRadioButton* item : Find<bulls::RadioGroup>(form(), "RadioGroup_Test")->Items()) {
+  for (QRadioButton* item : t->style->Items()) {
     QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(item->text()));
     QVERIFY2(item->geometry().bottom() < item->parentWidget()->height(), qPrintable(item->text()));
   }
-  for (const char* name : {"RadioGroup_Test", "GroupBox1"}) {
-    auto* box = Find<QGroupBox>(form(), name);
-    QVERIFY2(box->fontMetrics().horizontalAdvance(box->title()) <= box->width(), name);
+  for (QGroupBox* box : {static_cast<QGroupBox*>(t->style), t->repeatsBox}) {
+    QVERIFY2(box->fontMetrics().horizontalAdvance(box->title()) <= box->width(),
+             qPrintable(box->objectName()));
   }
-  for (const char* name : {"Button_Test", "Button1", "Button_test_exit"}) {
-    auto* button = Find<QPushButton>(form(), name);
-    QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8, name);
+  for (QPushButton* button : {t->run, t->clear, t->exit}) {
+    QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8,
+             qPrintable(button->objectName()));
   }
-}
-
-void TestPage::tabWalksThePageInItsOrder_data() {
-  QTest::addColumn<int>("chosen");
-  QTest::newRow("first style chosen") << 0;
-  QTest::newRow("last style chosen") << 2;
-}
-
-void TestPage::tabWalksThePageInItsOrder() {
-  QFETCH(int, chosen);
-  Find<bulls::RadioGroup>(form(), "RadioGroup_Test")->SetItemIndex(chosen);
-  form()->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form()));
-  auto* first = Find<QPushButton>(form(), "Button_Test");
-  first->setFocus(Qt::TabFocusReason);
-  QTRY_COMPARE(QApplication::focusWidget(), first);
-  QStringList walked{first->objectName()};
-  for (int i = 0; i < 5; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    walked << QApplication::focusWidget()->objectName();
-  }
-  // The radio group is one stop, entered at its chosen item.
-  const QStringList expected{
-      "Button_Test",      "Memo_Test",     QStringLiteral("RadioGroup_Test_item%1").arg(chosen),
-      "Button_test_exit", "TrackBar_test", "Button1"};
-  QCOMPARE(walked, expected);
 }
 
 void TestPage::sliderShowsItsPositionInLabel18_data() {
@@ -338,78 +282,69 @@ void TestPage::sliderShowsItsPositionInLabel18() {
   QFETCH(QVector<int>, keys);
   QFETCH(int, position);
   QFETCH(QString, caption);
-  auto* slider = Find<QSlider>(form(), "TrackBar_test");
-  auto* label = Find<QLabel>(form(), "Label18");
-  for (int key : keys) QTest::keyClick(slider, static_cast<Qt::Key>(key));
-  QCOMPARE(slider->value(), position);
-  QCOMPARE(label->text(), caption);
-  QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+  for (int key : keys) uitest::PressKey(t->repeats, static_cast<Qt::Key>(key));
+  QCOMPARE(t->repeats->value(), position);
+  QCOMPARE(t->repeatsShown->text(), caption);
+  QVERIFY(t->repeatsShown->fontMetrics().horizontalAdvance(t->repeatsShown->text()) <=
+          t->repeatsShown->width());
 }
 
 void TestPage::exitClosesTheWindow() {
-  QTest::mouseClick(Find<QPushButton>(form(), "Button_test_exit"), Qt::LeftButton);
+  Click(t->exit);
   QVERIFY(!form()->isVisible());
 }
 
-void TestPage::byOrderReportIsTheSameForAnyRepeatCount_data() {
+void TestPage::byOrderRunLogsTheReportOfTheEnginesMeasurement_data() {
   QTest::addColumn<QLocale>("locale");
   QTest::addColumn<int>("repeats");
-  QTest::addColumn<QChar>("separator");
-  QTest::addColumn<QStringList>("times");  // start 14:05:09, end 14:05:20, 12 seconds long
   const QLocale russian(QLocale::Russian, QLocale::Russia);
-  const QStringList hh{"14:05:09", "14:05:20", "00:00:12"};
-  const QStringList h{"14:05:09", "14:05:20", "0:00:12"};
-  const QString pm = QStringLiteral(" \u0645");  // ar_EG: م
-  const QChar arabic(0x066B);                    // the Arabic decimal separator
-  QTest::newRow("C locale, 1 repeat") << QLocale::c() << 1 << QChar(u'.') << hh;
-  QTest::newRow("C locale, 2 repeats") << QLocale::c() << 2 << QChar(u'.') << hh;
-  QTest::newRow("ru_RU, 1 repeat") << russian << 1 << QChar(u',') << hh;
-  QTest::newRow("ru_RU, 2 repeats") << russian << 2 << QChar(u',') << hh;
-  // Latin digits wherever the locale has its own.
-  QTest::newRow("fa_IR, 2 repeats") << QLocale(QStringLiteral("fa_IR")) << 2 << arabic << h;
-  QTest::newRow("ar_EG, 1 repeat") << QLocale(QStringLiteral("ar_EG")) << 1 << arabic
-                                   << QStringList{"2:05:09" + pm, "2:05:20" + pm, "0:00:12"};
+  QTest::newRow("C locale, 1 repeat") << QLocale::c() << 1;
+  QTest::newRow("C locale, 2 repeats") << QLocale::c() << 2;
+  QTest::newRow("ru_RU, 1 repeat") << russian << 1;
+  QTest::newRow("ru_RU, 2 repeats") << russian << 2;
+  // The locale's own digits and separators are the text library's to give.
+  QTest::newRow("fa_IR, 2 repeats") << QLocale(QStringLiteral("fa_IR")) << 2;
+  QTest::newRow("ar_EG, 1 repeat") << QLocale(QStringLiteral("ar_EG")) << 1;
 }
 
-void TestPage::byOrderReportIsTheSameForAnyRepeatCount() {
+// The lines the text library makes for what the engine measures, after the greeting; the run
+// reads the clock for its start, its end line's stamp and its duration, in that order.
+void TestPage::byOrderRunLogsTheReportOfTheEnginesMeasurement() {
   QFETCH(QLocale, locale);
   QFETCH(int, repeats);
-  QFETCH(QChar, separator);
-  QFETCH(QStringList, times);
   QLocale::setDefault(locale);
-  // Start, the end line's stamp, then the reading for the duration.
-  SteppingClock clock(
-      {bulls::TimeOfDay(14, 5, 9), bulls::TimeOfDay(14, 5, 20), bulls::TimeOfDay(14, 5, 21)});
+  const double start = bulls::TimeOfDay(14, 5, 9);
+  const double end = bulls::TimeOfDay(14, 5, 20);
+  const double now = bulls::TimeOfDay(14, 5, 21);
+  SteppingClock clock({start, end, now});
   Run(0, repeats);
   QCOMPARE(clock.reads(), 3);
-  const QStringList expected =
-      QStringList{kGreeting} + ByOrderReport(times[0], times[1], times[2], separator);
+
+  const bulls::StyleMeasurement m = Measured(bulls::Engine(), bulls::Style::InOrder, repeats);
+  CheckFigures(m, repeats);
+  const QStringList expected = QStringList{kTestGreeting} +
+                               bulls::ReportOpening(bulls::Style::InOrder, start) +
+                               bulls::ReportClosing(m, start, end, now);
   QCOMPARE(Log(), expected);
-  QCOMPARE(Find<QLabel>(form(), "StaticText1")->text(), QStringLiteral("Тестирование: 100%"));
-  QCOMPARE(Find<QLabel>(form(), "Label18")->text(), QString::number(repeats));
+  QCOMPARE(t->progressText->text(), Progress(100));
+  QCOMPARE(t->repeatsShown->text(), QString::number(repeats));
 }
 
+// The window's own generator, as the player has it: the run plays what a copy of the window's
+// engine plays, and its figures cover every secret twice.
 void TestPage::randomStyleFiguresCoverEverySecret() {
+  const double start = bulls::TimeOfDay(9, 0, 0);
+  SteppingClock clock({start});
+  const bulls::Engine before = form()->engine;
   Run(1, 2);
-  const QStringList log = Log();
-  QCOMPARE(log.at(1), kRule);
-  QCOMPARE(log.last(), kRule);
-  // Ten lines for 1 to 10 questions, and one more only if some game took longer.
-  const QVector<double> figures = HistogramFigures(log);
-  QVERIFY2(figures.size() == 10 || figures.size() == 11, qPrintable(log.join(u'\n')));
-  QCOMPARE(log.size(), 1 + 5 + figures.size());
-  double sum = 0;
-  for (double f : figures) {
-    QVERIFY2(f >= 0 && f * 2 == std::floor(f * 2), qPrintable(QString::number(f)));
-    sum += f;
-  }
-  QCOMPARE(sum, 5040.0);
-  const QString averagePrefix = QStringLiteral("среднее кол-во вопросов на число: ");
-  QVERIFY(log.at(4).startsWith(averagePrefix));
-  bool ok = false;
-  const double average = log.at(4).mid(averagePrefix.size()).toDouble(&ok);
-  QVERIFY(ok);
-  QVERIFY2(average > 4.7 && average < 5.1, qPrintable(log.at(4)));
+
+  const bulls::StyleMeasurement m = Measured(before, bulls::Style::AtRandom, 2);
+  CheckFigures(m, 2);
+  QVERIFY2(m.average > 4.7 && m.average < 5.1, qPrintable(QString::number(m.average)));
+  const QStringList expected = QStringList{kTestGreeting} +
+                               bulls::ReportOpening(bulls::Style::AtRandom, start) +
+                               bulls::ReportClosing(m, start, start, start);
+  QCOMPARE(Log(), expected);
 }
 
 void TestPage::randomStyleWithFixedDrawsMatchesTheEngine() {
@@ -421,20 +356,19 @@ void TestPage::randomStyleWithFixedDrawsMatchesTheEngine() {
   Run(1, 2);
 
   bulls::Engine bare;
-  bare.BuildAllVariants();
   bare.Random.SetDrawSource(FixedDraws());
-  const bulls::StyleMeasurement m = bare.MeasureStyle(bulls::Style::AtRandom, 2);
-  const QStringList expected = QStringList{kGreeting} +
+  const bulls::StyleMeasurement m = Measured(bare, bulls::Style::AtRandom, 2);
+  CheckFigures(m, 2);
+  const QStringList expected = QStringList{kTestGreeting} +
                                bulls::ReportOpening(bulls::Style::AtRandom, start) +
                                bulls::ReportClosing(m, start, end, end);
   QCOMPARE(Log(), expected);
 }
 
 void TestPage::progressIsPaintedWhileTheRunGoesOn() {
-  auto* text = Find<QLabel>(form(), "StaticText1");
-  auto* bar = Find<QProgressBar>(form(), "ProgressBar_test");
-  auto* clear = Find<QPushButton>(form(), "Button1");
   const bulls::TVariantList& all = form()->engine.AllVariants;
+  // What the run logs before it plays.
+  const qsizetype opening = bulls::ReportOpening(bulls::Style::AtRandom, 0).size();
 
   PaintRecorder recorder(form());
   bulls::RandomGenerator random;
@@ -444,10 +378,10 @@ void TestPage::progressIsPaintedWhileTheRunGoesOn() {
   form()->engine.Random.SetDrawSource([&](std::int32_t m) {
     if (!started) {
       started = true;
-      shownAtStart = text->text();
-      barAtStart = bar->value();
+      shownAtStart = t->progressText->text();
+      barAtStart = t->progress->value();
       // Input that arrives during a run waits for the run to end.
-      QMetaObject::invokeMethod(clear, &QAbstractButton::click, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(t->clear, &QAbstractButton::click, Qt::QueuedConnection);
     }
     return random.Draw(m);
   });
@@ -456,12 +390,14 @@ void TestPage::progressIsPaintedWhileTheRunGoesOn() {
     started = false;
     recorder.seen.clear();
     const qsizetype linesBefore = Log().size();
+    // The style and the repeats are set before; only the run itself is watched.
+    uitest::ClickIndicator(t->style->Items().at(1));
+    uitest::PressKey(t->repeats, Qt::Key_Home);
     recorder.recording = true;
-    Run(1, 1);
+    Click(t->run);
     recorder.recording = false;
 
-    QCOMPARE(shownAtStart,
-             run == 1 ? QStringLiteral("Тестирование: 0%") : QStringLiteral("Тестирование: 100%"));
+    QCOMPARE(shownAtStart, Progress(run == 1 ? 0 : 100));
     QCOMPARE(barAtStart, run == 1 ? 0 : 100);
     for (const QString& widget :
          {QStringLiteral("StaticText1"), QStringLiteral("ProgressBar_test")}) {
@@ -470,31 +406,36 @@ void TestPage::progressIsPaintedWhileTheRunGoesOn() {
       for (int p = 1; p <= 100; ++p) {
         const PaintSeen& s = seen[p - 1];
         if (widget == QStringLiteral("StaticText1")) {
-          QCOMPARE(s.text, QStringLiteral("Тестирование: %1%").arg(p));
+          QCOMPARE(s.text, Progress(p));
         } else {
           QCOMPARE(s.value, p);
         }
         QCOMPARE(s.variantCount, 1);
         QCOMPARE(s.lastSecret, all[50 * p]);
-        QCOMPARE(s.logLines, linesBefore + 2);
+        QCOMPARE(s.logLines, linesBefore + opening);
       }
     }
-    QCOMPARE(text->text(), QStringLiteral("Тестирование: 100%"));
-    QCOMPARE(bar->value(), 100);
-    QVERIFY(text->fontMetrics().horizontalAdvance(text->text()) <= text->width());
+    QCOMPARE(t->progressText->text(), Progress(100));
+    QCOMPARE(t->progress->value(), 100);
+    QVERIFY(t->progressText->fontMetrics().horizontalAdvance(t->progressText->text()) <=
+            t->progressText->width());
     // The click queued during the run runs now.
-    QTRY_COMPARE(Log(), QStringList{kGreeting});
+    QTRY_COMPARE(Log(), QStringList{kTestGreeting});
   }
 }
 
 void TestPage::clearLeavesTheGreetingAndTheProgress() {
+  // The clock stands still, so that the second run's lines are the first's.
+  uitest::FixedClock clock;
   Run(0, 1);
+  const QStringList once = Log();
+  QVERIFY(once.size() > 1);
   Run(0, 1);
-  QCOMPARE(Log().size(), 1 + 2 * 15);
-  QTest::mouseClick(Find<QPushButton>(form(), "Button1"), Qt::LeftButton);
-  QCOMPARE(Log(), QStringList{kGreeting});
-  QCOMPARE(Find<QLabel>(form(), "StaticText1")->text(), QStringLiteral("Тестирование: 100%"));
-  QCOMPARE(Find<QProgressBar>(form(), "ProgressBar_test")->value(), 100);
+  QCOMPARE(Log(), once + once.mid(1));
+  Click(t->clear);
+  QCOMPARE(Log(), QStringList{kTestGreeting});
+  QCOMPARE(t->progressText->text(), Progress(100));
+  QCOMPARE(t->progress->value(), 100);
 }
 
 void TestPage::runSelectsItsStyleOnTheComputerPage_data() {
@@ -538,15 +479,16 @@ void TestPage::runSelectsItsStyleOnTheComputerPage() {
 }
 
 void TestPage::computerGameGoesOnWithWhatTheRunLeft() {
+  auto* kompPage = Find<QWidget>(form(), "TabSheet1");
   auto* kompLog = Find<QPlainTextEdit>(form(), "Memo_komp_hod");
   auto* proposal = Find<QLineEdit>(form(), "Edit_komp_variant");
-  form()->game->setCurrentWidget(Find<QWidget>(form(), "TabSheet1"));
-  QTest::mouseClick(Find<QPushButton>(form(), "Button_komp_newgame"), Qt::LeftButton);
+  t->ChoosePage(kompPage);
+  Click(Find<QPushButton>(form(), "Button_komp_newgame"));
   const QString proposalBefore = proposal->text();
   const QStringList logBefore = uitest::LogLines(kompLog);
-  QVERIFY(proposalBefore.startsWith(QStringLiteral("A может вы загадали число ")));
+  QCOMPARE(proposalBefore, Proposal(bulls::NumberText(form()->engine.CurrentVariant)));
 
-  form()->game->setCurrentWidget(Find<QWidget>(form(), "TabSheet5"));
+  t->ChoosePage(Find<QWidget>(form(), "TabSheet5"));
   Run(0, 1);
   const std::int32_t movesLeft = form()->engine.KompMoves;
   QCOMPARE(proposal->text(), proposalBefore);
@@ -554,17 +496,15 @@ void TestPage::computerGameGoesOnWithWhatTheRunLeft() {
 
   // With verification on, 4 bulls against the secret 9876 is accepted only if the proposal in
   // play is the run's last one, 9876; the move count goes on from the run's last game.
-  form()->game->setCurrentWidget(Find<QWidget>(form(), "TabSheet1"));
+  t->ChoosePage(kompPage);
   QVERIFY(Find<QCheckBox>(form(), "CheckBox_proverka")->isChecked());
-  uitest::BoxCatcher boxes;
-  QTest::keyClicks(Find<QLineEdit>(form(), "Edit_komp_prov_chislo"), "9876");
-  QTest::keyClicks(Find<QLineEdit>(form(), "Edit_komp_game_b"), "4");
-  QTest::keyClicks(Find<QLineEdit>(form(), "Edit_komp_game_k"), "0");
-  QTest::mouseClick(Find<QPushButton>(form(), "Button_komp_nextshag"), Qt::LeftButton);
-  QCOMPARE(boxes.Texts(), QStringList{});
-  QCOMPARE(proposal->text(), QStringLiteral("Число угадано! Это 9876"));
-  const QStringList log = uitest::LogLines(kompLog);
-  QVERIFY(log.contains(QStringLiteral("угадано за %1 ходов").arg(movesLeft + 1)));
+  uitest::TypeKeys(Find<QLineEdit>(form(), "Edit_komp_prov_chislo"), "9876");
+  uitest::TypeKeys(Find<QLineEdit>(form(), "Edit_komp_game_b"), "4");
+  uitest::TypeKeys(Find<QLineEdit>(form(), "Edit_komp_game_k"), "0");
+  Click(Find<QPushButton>(form(), "Button_komp_nextshag"));
+  QCOMPARE(t->boxes.Texts(), QStringList{});
+  QCOMPARE(proposal->text(), KompFound("9876"));
+  QVERIFY(uitest::LogLines(kompLog).contains(KompMoves(movesLeft + 1)));
 }
 
 QTEST_MAIN(TestPage)

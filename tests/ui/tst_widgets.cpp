@@ -148,7 +148,7 @@ void SharedWidgetsTest::radioGroupReadsAndSetsItsChoice() {
   QCOMPARE(f.group->ItemText(-1), QString());
 
   QRadioButton* third = f.group->Items().at(2);
-  QTest::mouseClick(third, Qt::LeftButton, {}, QPoint(6, third->height() / 2));
+  uitest::ClickIndicator(third);
   QCOMPARE(f.group->ItemIndex(), 2);
 
   // Setting the choice from code runs nothing connected to the items.
@@ -164,7 +164,7 @@ void SharedWidgetsTest::radioGroupReadsAndSetsItsChoice() {
 
   // The user's toggles still come through after a silent change.
   QSignalSpy toggled(third, &QRadioButton::toggled);
-  QTest::mouseClick(third, Qt::LeftButton, {}, QPoint(6, third->height() / 2));
+  uitest::ClickIndicator(third);
   QCOMPARE(toggled.count(), 1);
 }
 
@@ -178,25 +178,25 @@ void SharedWidgetsTest::radioGroupIsOneTabStopEnteredAtItsChoice() {
     f.group->SetItemIndex(chosen);
     QWidget* item = f.group->Items().at(chosen);
     f.before->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.before, Qt::Key_Tab);
+    uitest::PressKey(f.before, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), item);
-    QTest::keyClick(item, Qt::Key_Tab);
+    uitest::PressKey(item, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.after));
-    QTest::keyClick(f.after, Qt::Key_Backtab, Qt::ShiftModifier);
+    uitest::PressKey(f.after, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), item);
-    QTest::keyClick(item, Qt::Key_Backtab, Qt::ShiftModifier);
+    uitest::PressKey(item, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.before));
   }
 
   f.group->SetItemIndex(0);
   f.before->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(f.before, Qt::Key_Tab);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  uitest::PressKey(f.before, Qt::Key_Tab);
+  uitest::PressKey(QApplication::focusWidget(), Qt::Key_Down);
   QCOMPARE(f.group->ItemIndex(), 1);
   QCOMPARE(QApplication::focusWidget(), f.group->Items().at(1));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  uitest::PressKey(QApplication::focusWidget(), Qt::Key_Down);
   QCOMPARE(f.group->ItemIndex(), 2);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  uitest::PressKey(QApplication::focusWidget(), Qt::Key_Up);
   QCOMPARE(f.group->ItemIndex(), 1);
 }
 

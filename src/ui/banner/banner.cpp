@@ -12,7 +12,7 @@
 #include "layout/formstates.h"
 #include "layout/labelsize.h"
 #include "text/texts.h"
-#include "ui/banner/startup.h"
+#include "ui/program.h"
 #include "ui/unit1/Unit1.h"
 #include "ui_banner.h"
 #include "widgets/keyboard.h"

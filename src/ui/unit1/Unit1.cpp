@@ -13,7 +13,7 @@
 #include "layout/labelsize.h"
 #include "text/texts.h"
 #include "ui/banner/banner.h"
-#include "ui/banner/startup.h"
+#include "ui/program.h"
 #include "ui_Unit1.h"
 #include "widgets/keyboard.h"
 #include "widgets/linklabel.h"

@@ -1,9 +1,8 @@
-// The program's start: the splash window first, as the window whose closing ends the program,
-// then the game window, hidden until "далее".
+// The program's start: the command line answered, the application object made, the splash window
+// first, as the window whose closing ends the program, then the game window, hidden until "далее".
 #pragma once
 
 #include <QByteArray>
-#include <QIcon>
 #include <QString>
 #include <memory>
 
@@ -22,29 +21,34 @@ QString StyleNamedByPlayer(int argc, const char* const* argv, const QByteArray& 
 // the application object is made.
 bool DisplayToOpen(int argc, const char* const* argv);
 
+// Whether the command line asks only for an answer on the terminal: -h, -?, --help, --help-all,
+// -v or --version (--help=... and --version=... too, which the parser refuses), before a "--".
+bool AsksForTheCommandLineOnly(int argc, const char* const* argv);
+
 // The application object, in Fusion, the style the fixed layouts were drawn for, whatever style
 // the desktop's theme proposes, and in the desktop's colours. A style the player named, and Qt
-// has, wins: that is their choice. With no display to open it is made on the offscreen platform,
-// for the command line alone; so it is, in a second start of the program, when the display or
-// platform named cannot be opened (Qt would abort).
+// has, wins: that is their choice.
+//
+// The class is chosen from the command line first, as Qt's own programs choose theirs: when it
+// asks only for help or the version, or there is no display to open, the application is made on
+// the offscreen platform, for the command line alone, and no window system is asked for
+// anything (a -platform option is taken out of the arguments then). It is a QApplication even
+// so, because only a widget application takes Qt's own options (-platform, -reverse, -style ...)
+// out of the arguments and lists them under --help-all. Otherwise it opens the display; when
+// that cannot be done, the program says so in one line and ends with exit code 1 (Qt would
+// abort).
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
-
-// "Tovilark. Быки и коровы": the name the desktop lists the running program under.
-QString ApplicationTitle();
-
-// The program's own icon, which both windows show too.
-QIcon ProgramIcon();
 
 // Needs the application object, and comes before StartUp: answers --help and --version (and an
 // unknown option, or -style with no name) on the command line as Qt programs do, and ends the
 // program then. Qt's own options (-style, -platform ...) have been taken by the application
-// object already. With no display to open, or one that could not be opened, it ends the
-// program in any case, saying so in one line, with exit code 1.
+// object already. With no display to open it ends the program in any case, saying so in one
+// line, with exit code 1.
 void AnswerCommandLine();
 
 // Needs the application object; puts the game's accessibility in place, sets Form2 and Form1 and
-// shows the splash window. The caller
-// then runs the message loop, which ends when the splash window is closed.
+// shows the splash window. The caller then runs the message loop, which ends when the splash
+// window is closed.
 void StartUp();
 
 // From now on the program ends when `window` is closed, and only then: hiding it, or closing

@@ -1,21 +1,15 @@
-#include <unistd.h>
-
-#include <QFileInfo>
 #include <QMessageLogContext>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
+#include <vector>
 
-#include "nodisplay_p.h"
+#include "displayfailure_p.h"
 
 namespace bulls {
 
 namespace {
-
-// Carries the first start's failure into the second; the program's own, never a user's setting.
-constexpr char kFailureVariable[] = "BULLS_CANNOT_OPEN";
 
 struct Held {
   QtMsgType type;
@@ -25,7 +19,7 @@ struct Held {
 
 struct Watch {
   QtMessageHandler previous = nullptr;
-  std::vector<std::string> restart;
+  QString program;
   std::vector<Held> held;
   QString said;
   bool command_line_only = false;
@@ -36,17 +30,7 @@ Watch* watch = nullptr;
 [[noreturn]] void CannotOpen() {
   const QString what =
       WhatCouldNotOpen(watch->said, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
-  // Offscreen, which the second start takes, does not fail; were it to, no third start.
-  if (!watch->command_line_only) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv(kFailureVariable, what.toLocal8Bit());
-    std::vector<char*> argv;
-    for (std::string& argument : watch->restart) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    ::execv("/proc/self/exe", argv.data());
-  }
-  const QString program = QFileInfo(QString::fromLocal8Bit(watch->restart.front())).fileName();
-  std::fprintf(stderr, "%s: cannot open %s\n", qPrintable(program), qPrintable(what));
+  std::fprintf(stderr, "%s: cannot open %s\n", qPrintable(watch->program), qPrintable(what));
   std::fflush(stderr);
   // No abort, so no core file; nothing is left worth cleaning up.
   std::_Exit(EXIT_FAILURE);
@@ -60,9 +44,9 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& mess
 
 }  // namespace
 
-DisplayWatch::DisplayWatch(std::vector<std::string> restart, bool command_line_only) {
+DisplayWatch::DisplayWatch(const QString& program, bool command_line_only) {
   watch = new Watch;
-  watch->restart = std::move(restart);
+  watch->program = program;
   watch->command_line_only = command_line_only;
   watch->previous = qInstallMessageHandler(Hold);
 }
@@ -77,12 +61,6 @@ DisplayWatch::~DisplayWatch() {
   }
   delete watch;
   watch = nullptr;
-}
-
-QString TakeDisplayFailure() {
-  const QString what = qEnvironmentVariable(kFailureVariable);
-  qunsetenv(kFailureVariable);
-  return what;
 }
 
 QString WhatCouldNotOpen(const QString& qt_said, const QByteArray& x_display,

@@ -1,9 +1,9 @@
-#include "ui/banner/startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCommandLineParser>
-#include <QIcon>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QObject>
 #include <QStringList>
@@ -11,13 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "access/accessibility.h"
+#include "displayfailure_p.h"
 #include "layout/fonts.h"
-#include "nodisplay_p.h"
 #include "ui/banner/banner.h"
+#include "ui/program.h"
 #include "ui/unit1/Unit1.h"
 
 namespace bulls {
@@ -40,11 +39,9 @@ class MainWindowCloseWatcher : public QObject {
   }
 };
 
-// Set when there was no display to open, or the one named could not be opened: the application
-// was made on the offscreen platform so that the command line can still be answered, and the
-// game itself cannot start. The failure names what could not be opened.
+// Set when there was no display to open: the application was made on the offscreen platform so
+// that the command line can still be answered, and the game itself cannot start.
 bool without_display = false;
-QString display_failure;
 
 // One of Qt's own options as Qt reads it from the command line: -NAME VALUE or -NAME=VALUE, with
 // one dash or two; the last value given wins.
@@ -78,18 +75,20 @@ QtOption ReadQtOption(int argc, const char* const* argv, const char* name) {
   return option;
 }
 
-// The command line less every -platform option and its value, to start again on offscreen.
-std::vector<std::string> WithoutPlatform(int argc, const char* const* argv) {
-  std::vector<std::string> kept;
-  for (int i = 0; i < argc; ++i) {
-    const char* rest = i == 0 ? nullptr : AfterQtOptionName(argv[i], "platform");
+// Takes every -platform option and its value out of the arguments, in place: the command line
+// alone is answered on offscreen, whatever platform was named.
+void DropPlatform(int& argc, char** argv) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const char* rest = AfterQtOptionName(argv[i], "platform");
     if (rest == nullptr) {
-      kept.emplace_back(argv[i]);
+      argv[kept++] = argv[i];
     } else if (*rest == '\0') {
       ++i;
     }
   }
-  return kept;
+  argc = kept;
+  argv[argc] = nullptr;
 }
 
 // Qt takes -style NAME and -stylesheet FILE out of the arguments, but leaves either one when
@@ -124,6 +123,23 @@ bool DisplayToOpen(int argc, const char* const* argv) {
          !ReadQtOption(argc, argv, "platform").value.isEmpty();
 }
 
+bool AsksForTheCommandLineOnly(int argc, const char* const* argv) {
+  static constexpr const char* kAnswered[] = {"-h",         "-?", "--help",
+                                              "--help-all", "-v", "--version"};
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--") == 0) break;
+    for (const char* answered : kAnswered) {
+      const std::size_t length = std::strlen(answered);
+      if (std::strncmp(arg, answered, length) == 0 &&
+          (arg[length] == '\0' || (arg[1] == '-' && arg[length] == '='))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 QString StyleNamedByPlayer(int argc, const char* const* argv, const QByteArray& style_override) {
   const QString named = ReadQtOption(argc, argv, "style").value;
   return named.isEmpty() ? QString::fromLocal8Bit(style_override) : named;
@@ -131,15 +147,20 @@ QString StyleNamedByPlayer(int argc, const char* const* argv, const QByteArray& 
 
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   const QString named = StyleNamedByPlayer(argc, argv, qgetenv("QT_STYLE_OVERRIDE"));
+  // Before the application exists, its name is not known yet: the program's file name.
+  const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
   // In a terminal with no display, --help and --version are still answered (Qt would end the
   // program at once, unable to open one); AnswerCommandLine then says why the game cannot start.
-  // A display that is named but cannot be opened gets here too, in a second start.
-  display_failure = TakeDisplayFailure();
-  without_display = !display_failure.isEmpty() || !DisplayToOpen(argc, argv);
-  if (without_display) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Asked for help or the version, the program opens no display even where there is one.
+  without_display = !DisplayToOpen(argc, argv);
+  const bool command_line_only = without_display || AsksForTheCommandLineOnly(argc, argv);
+  if (command_line_only) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    DropPlatform(argc, argv);
+  }
   std::unique_ptr<QApplication> app;
   {
-    const DisplayWatch watch(WithoutPlatform(argc, argv), without_display);
+    const DisplayWatch watch(program, command_line_only);
     app = std::make_unique<QApplication>(argc, argv);
   }
   // Set after the application exists, so that the desktop theme's colours stay; a named style
@@ -148,14 +169,6 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
   }
   return app;
-}
-
-QString ApplicationTitle() {
-  return QStringLiteral("Tovilark. Быки и коровы");
-}
-
-QIcon ProgramIcon() {
-  return QIcon(QStringLiteral(":/assets/bulls-and-cows.ico"));
 }
 
 void EndWhenClosed(QWidget* window) {
@@ -179,11 +192,6 @@ void AnswerCommandLine() {
     // Worded as the parser words an unknown option: the game takes no arguments but options.
     std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
                  qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()));
-    std::exit(EXIT_FAILURE);
-  }
-  if (!display_failure.isEmpty()) {
-    std::fprintf(stderr, "%s: cannot open %s\n", qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(display_failure));
     std::exit(EXIT_FAILURE);
   }
   if (without_display) {
