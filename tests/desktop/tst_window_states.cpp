@@ -79,11 +79,24 @@ QString FormFault(QWidget* window, const Form& form, Qt::WindowStates want) {
         .arg(normal.width())
         .arg(normal.height());
   }
+  // A full-screen window has no title bar, its own strip included; in every other state the
+  // strip runs along its top.
+  if (auto* strip = window->findChild<bulls::TitleStrip*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (strip->isVisible() == want.testFlag(Qt::WindowFullScreen)) {
+      return strip->isVisible() ? QStringLiteral("the strip shows in full screen")
+                                : QStringLiteral("the strip is gone");
+    }
+    if (strip->isVisible() && strip->geometry() != QRect(0, 0, window->width(), form.top)) {
+      return QStringLiteral("the strip is not along the top");
+    }
+  }
   if (form.places.isEmpty()) return {};
-  const QSize room = window->size() - QSize(0, form.top);
-  // The places were taken in the normal window, where the form fits exactly.
+  // In full screen the form has the whole window.
+  const int top = want.testFlag(Qt::WindowFullScreen) ? 0 : form.top;
+  const QSize room = window->size() - QSize(0, top);
+  // The places were taken in the normal window, where the form fits exactly below the strip.
   const QPoint offset(qMax(0, (room.width() - form.size.width()) / 2),
-                      qMax(0, (room.height() - form.size.height()) / 2));
+                      top - form.top + qMax(0, (room.height() - form.size.height()) / 2));
   for (auto it = form.places.cbegin(); it != form.places.cend(); ++it) {
     const QRect want = it.value().translated(offset);
     if (it.key()->geometry() != want) {
@@ -307,15 +320,15 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
   QCOMPARE(window->size(), form.size + QSize(0, form.top));
 }
 
-// The splash's title bar has close and minimize and no maximize, on Wayland, where the window
-// draws its own, as in the X11 hints.
+// The splash's title bar has close and minimize and no maximize: its own strip on a Wayland
+// compositor that leaves the bar to the program, as in the X11 hints elsewhere.
 void TestWindowStates::theSplashOffersNoMaximize() {
   bulls::StartUp();
   QVERIFY(QTest::qWaitForWindowExposed(Form2, kPatienceMs));
   const Qt::WindowFlags flags = Form2->windowFlags();
   auto* strip = Form2->findChild<bulls::TitleStrip*>();
-  if (bulls::OnWayland()) {
-    QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+  if (bulls::DrawOwnTitleBars()) {
+    QCOMPARE(flags, Qt::Window | Qt::FramelessWindowHint);
     QVERIFY(strip != nullptr);
     QVERIFY(strip->isVisible());
     QCOMPARE(strip->geometry(), QRect(0, 0, 399, bulls::TitleStrip::kHeight));
