@@ -98,6 +98,19 @@ class FormKeeper : public QObject {
     if (watched != window_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::Resize:
+        if (OnWayland() && !Stretched(window_)) {
+          // A normal window larger than its form goes back to the form's size: mutter lets it
+          // be dragged larger by its edges, and Qt grows a window whose title bar it draws by a
+          // pixel at a scale of 2. Only a smaller size is the compositor's to give (a tile, a
+          // small screen); X11 window managers keep to the window's limits.
+          const QSize bounded = window_->size().boundedTo(WindowSize());
+          if (bounded != window_->size()) {
+            window_->resize(bounded);
+            break;
+          }
+        }
+        Place();
+        break;
       case QEvent::StyleChange:
         Place();
         break;
