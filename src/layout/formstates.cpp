@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace bulls {
@@ -19,16 +21,19 @@ class FormKeeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == window_) {
       if (event->type() == QEvent::Resize) {
+        Place();
         // A normal window keeps the form's size: one dragged by its edges goes back to it.
         if (!Stretched(window_) && window_->size() != WindowSize()) {
-          window_->resize(WindowSize());
-        } else {
-          Place();
+          TakeSizeBackWhenNormal(window_, WindowSize());
         }
       } else if (event->type() == QEvent::WindowStateChange) {
         // Back from maximized or full screen, the window takes the form's size again; a
         // compositor that proposes another size for a normal window only proposes it.
-        if (!Stretched(window_)) window_->resize(WindowSize());
+        if (!Stretched(window_)) {
+          window_->resize(WindowSize());
+        } else {
+          Place();
+        }
       }
     }
     return QObject::eventFilter(watched, event);
@@ -72,7 +77,22 @@ bool OnWayland() {
 }
 
 bool Stretched(const QWidget* window) {
-  return (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+  // The window system's window knows a state the program asks for at once, its widget only
+  // when the window system has answered.
+  const QWindow* handle = window->windowHandle();
+  const Qt::WindowStates states =
+      handle != nullptr ? handle->windowStates() : window->windowState();
+  return (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+}
+
+void TakeSizeBackWhenNormal(QWidget* window, QSize size) {
+  // Two turns: Qt promises no order between a call posted now and the window system's events
+  // queued before it.
+  QTimer::singleShot(0, window, [window, size] {
+    QTimer::singleShot(0, window, [window, size] {
+      if (!Stretched(window) && window->size() != size) window->resize(size);
+    });
+  });
 }
 
 void KeepFormInEveryState(QWidget* window, QSize form, QWidget* strip) {
