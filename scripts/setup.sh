@@ -108,6 +108,48 @@ bulls_copy_tree() {
   fi
 }
 
+# bulls_deb_sources: "URI SUITE", one line for each suite of each deb source in this machine's apt
+# sources (deb822 files first, then one-line ones; a root made by debootstrap has sources.list
+# alone).
+bulls_deb_sources() {
+  local file lists=()
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk '
+      function flush(  i, n, s) {
+        if (deb && uri != "") { n = split(suites, s, " "); for (i = 1; i <= n; i++) print uri, s[i] }
+        deb = 0; suites = ""; uri = ""
+      }
+      /^[[:space:]]*$/ { flush(); next }
+      /^Types:/ { for (i = 2; i <= NF; i++) if ($i == "deb") deb = 1 }
+      /^Suites:/ { for (i = 2; i <= NF; i++) suites = suites " " $i }
+      /^URIs:/ { uri = $2 }
+      END { flush() }
+    ' "$file"
+  done
+  # Only the files that are there: under pipefail a missing one would fail the whole line.
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] && lists+=("$file")
+  done
+  [ ${#lists[@]} -gt 0 ] || return 0
+  sed -nE 's/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?([^[:space:]]+)[[:space:]]+([^[:space:]]+)[[:space:]].*/\2 \3/p' "${lists[@]}"
+}
+
+# bulls_own_release: this machine's release, by the name its fresh roots take. A stable's is its
+# codename. Testing and unstable (debian_version "forky/sid") both give testing's codename in
+# os-release; their apt sources say which of the two the machine follows (sid, unstable, testing).
+bulls_own_release() {
+  local codename suites suite
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  if grep -q '/sid$' /etc/debian_version 2>/dev/null; then
+    suites=$(bulls_deb_sources | awk '{ print $2 }')
+    for suite in $codename sid unstable testing; do
+      grep -qx -- "$suite" <<<"$suites" && { echo "$suite"; return 0; }
+    done
+  fi
+  [ -n "$codename" ] && echo "$codename"
+}
+
 # Run rather than sourced: install what is missing.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail

@@ -20,6 +20,15 @@ namespace bulls {
 
 namespace {
 
+// Calls `then` once the window system's events queued by now have come.
+void AfterQueuedEvents(QWidget* window, std::function<void()> then) {
+  // Two turns: Qt promises no order between a call posted now and the window system's events
+  // queued before it.
+  QTimer::singleShot(0, window, [window, then = std::move(then)] {
+    QTimer::singleShot(0, window, then);
+  });
+}
+
 std::optional<bool>& OwnTitleBarsDecided() {
   static std::optional<bool> own;
   return own;
@@ -98,18 +107,20 @@ class FormKeeper : public QObject {
     if (watched != window_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::Resize:
-        if (OnWayland() && !Stretched(window_)) {
+        Place();
+        if (OnWayland() && !Stretched(window_) &&
+            window_->size() != window_->size().boundedTo(WindowSize())) {
           // A normal window larger than its form goes back to the form's size: mutter lets it
           // be dragged larger by its edges, and Qt grows a window whose title bar it draws by a
           // pixel at a scale of 2. Only a smaller size is the compositor's to give (a tile, a
-          // small screen); X11 window managers keep to the window's limits.
-          const QSize bounded = window_->size().boundedTo(WindowSize());
-          if (bounded != window_->size()) {
-            window_->resize(bounded);
-            break;
-          }
+          // small screen); X11 window managers keep to the window's limits. Qt 6.11 resizes a
+          // window being maximized before it tells the state, so the size is taken back only
+          // once the events queued by then have come.
+          AfterQueuedEvents(window_, [this] {
+            const QSize bounded = window_->size().boundedTo(WindowSize());
+            if (!Stretched(window_) && bounded != window_->size()) window_->resize(bounded);
+          });
         }
-        Place();
         break;
       case QEvent::StyleChange:
         Place();
@@ -262,7 +273,18 @@ bool OnWayland() {
 }
 
 bool Stretched(const QWidget* window) {
-  return (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+  // The window system's window knows a state the program asks for at once, its widget only
+  // when the window system has answered.
+  const QWindow* handle = window->windowHandle();
+  const Qt::WindowStates states =
+      handle != nullptr ? handle->windowStates() : window->windowState();
+  return (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+}
+
+void TakeSizeBackWhenNormal(QWidget* window, QSize size) {
+  AfterQueuedEvents(window, [window, size] {
+    if (!Stretched(window) && window->size() != size) window->resize(size);
+  });
 }
 
 bool DrawOwnTitleBars() {

@@ -39,6 +39,10 @@ class ErrorBox : public QMessageBox {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         break;
       case QEvent::Resize:
+        if (!Stretched(this) && normal_.isValid() && size() != normal_) {
+          TakeSizeBackWhenNormal(this, normal_);
+        }
+        break;
       case QEvent::WindowStateChange:
         if (!Stretched(this) && normal_.isValid() && size() != normal_) {
           resize(normal_);

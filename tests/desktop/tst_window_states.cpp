@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <array>
+#include <cstdlib>
 #include <functional>
 
 #include "app/startup.h"
@@ -372,6 +373,27 @@ bool AlikeInColour(const QImage& a, const QImage& b) {
   return true;
 }
 
+// Whether two pictures of a control are the same, shade for shade. Qt 6.11's Fusion draws the
+// log's scroll bar edge a shade apart in the window and in a grab of the control (#bbbbbb
+// against #bababa), in every state and after a repaint too; a control left out of a repaint
+// differs by far more (black where it should be drawn).
+bool SamePicture(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  constexpr int kShade = 4;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      if (std::abs(qRed(left[x]) - qRed(right[x])) > kShade ||
+          std::abs(qGreen(left[x]) - qGreen(right[x])) > kShade ||
+          std::abs(qBlue(left[x]) - qBlue(right[x])) > kShade) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Empty when the window's backing store, what the window system is given to show, holds each
 // control as the control draws itself now, at the window's scale; else the first control that
 // differs. A window system may hand over a new surface with a state, and a control left out of
@@ -400,7 +422,7 @@ QString StaleControl(const QList<QWidget*>& controls) {
     const QImage held =
         shown.copy(QRect(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)), drawn.size()))
             .convertToFormat(QImage::Format_RGB32);
-    const bool whole = ratio == 1 ? held == drawn : AlikeInColour(held, drawn);
+    const bool whole = ratio == 1 ? SamePicture(held, drawn) : AlikeInColour(held, drawn);
     if (!whole) {
       if (!qEnvironmentVariableIsEmpty("BULLS_DESKTOP_SHOTS")) {
         const QString base =
@@ -434,8 +456,11 @@ class TestWindowStates : public QObject {
   void theDesktopKeepsEachWindowAtItsSize_data();
   void theDesktopKeepsEachWindowAtItsSize();
   void aNarrowTileLeavesEveryControlReachable();
+  void aNormalWindowGivenAnotherSizeTakesItsOwnBack_data();
+  void aNormalWindowGivenAnotherSizeTakesItsOwnBack();
 
  private:
+  QWidget* StartWith(Subject subject, QSize& size);
   void CycleStates(QWidget* window, QSize size, Asker asker);
 };
 
@@ -466,18 +491,9 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
   if (asker == Asker::kDesktop && Desktop().endsWith(QLatin1String("-headless"))) {
     QSKIP("a headless compositor takes no keys");
   }
-  bulls::StartUp();
-  QWidget* window = Form2;
-  QSize size(399, 317);
-  if (subject != Subject::kSplash) {
-    for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
-    Form2->Button1Click();
-    window = Form1;
-    size = QSize(520, 424);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1, kPatienceMs));
-    // A game in progress, which no state may lose.
-    QTest::mouseClick(Form1->Button_komp_newgame, Qt::LeftButton);
-  }
+  QSize size;
+  QWidget* window = StartWith(subject, size);
+  if (QTest::currentTestFailed()) return;
   const QString proposal =
       subject == Subject::kSplash ? QString() : Form1->Edit_komp_variant->text();
   const QString log = subject == Subject::kSplash ? QString() : Form1->Memo_komp_hod->toPlainText();
@@ -507,6 +523,21 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
     QCOMPARE(Form1->Edit_komp_variant->text(), proposal);
     QCOMPARE(Form1->Memo_komp_hod->toPlainText(), log);
   }
+}
+
+// Starts the program and shows the splash, or the game window with a game in progress (for the
+// error box too, which opens over it); `size` is the window's form.
+QWidget* TestWindowStates::StartWith(Subject subject, QSize& size) {
+  bulls::StartUp();
+  size = QSize(399, 317);
+  if (subject == Subject::kSplash) return Form2;
+  for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
+  Form2->Button1Click();
+  size = QSize(520, 424);
+  [&] { QVERIFY(QTest::qWaitForWindowExposed(Form1, kPatienceMs)); }();
+  // A game in progress, which no state may lose.
+  QTest::mouseClick(Form1->Button_komp_newgame, Qt::LeftButton);
+  return Form1;
 }
 
 // Turns maximize and full screen on and off in turn, and checks the form after each step.
@@ -778,6 +809,26 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
   QVERIFY2(tab_in_view(), qPrintable(where(tabs)));
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(last).center());
   QCOMPARE(Form1->game->currentIndex(), last);
+}
+
+void TestWindowStates::aNormalWindowGivenAnotherSizeTakesItsOwnBack_data() {
+  QTest::addColumn<Subject>("subject");
+  QTest::addRow("splash") << Subject::kSplash;
+  QTest::addRow("game window") << Subject::kGame;
+}
+
+// As a window dragged by its edges: on X11 its size limits keep it, on Wayland, where it has
+// none, it takes the form's size back.
+void TestWindowStates::aNormalWindowGivenAnotherSizeTakesItsOwnBack() {
+  QFETCH(Subject, subject);
+  QSize size;
+  QWidget* window = StartWith(subject, size);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
+  const Form form = FormOf(window, size);
+  window->resize(window->size() + QSize(120, 80));
+  QTRY_COMPARE_WITH_TIMEOUT(window->size(), form.size + QSize(0, form.top), kPatienceMs);
+  QCOMPARE(FormFault(window, form, Qt::WindowNoState), QString());
 }
 
 int main(int argc, char** argv) {

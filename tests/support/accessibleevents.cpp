@@ -19,9 +19,11 @@ void Record(QAccessibleEvent* event) {
   seen.type = event->type();
   seen.object = event->object();
   if (event->object() != nullptr) seen.objectName = event->object()->objectName();
-  if (QAccessibleInterface* iface = event->accessibleInterface()) {
-    seen.name = iface->text(QAccessible::Name);
-  }
+  // Qt 6.11 sends ObjectDestroyed from ~QWidget, when the button or label part of the object is
+  // gone already: its interface would read freed members, so a destroyed object has no name here.
+  QAccessibleInterface* iface =
+      event->type() != QAccessible::ObjectDestroyed ? event->accessibleInterface() : nullptr;
+  if (iface != nullptr) seen.name = iface->text(QAccessible::Name);
   if (event->type() == QAccessible::ValueChanged) {
     seen.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
   }

@@ -28,8 +28,10 @@ inline const QString kGuessBox = QStringLiteral("вы ввели не корре
 // What the fields hold before the first game.
 inline const QString kBullsAtStart = QStringLiteral("Б");
 inline const QString kCowsAtStart = QStringLiteral("К");
-inline const QString kSecretAtStart = QStringLiteral("число");  // "загаданное вами число:"
-inline const QString kGuessAtStart = QStringLiteral("Число");  // "Вы думаете это число"
+// In the field "загаданное вами число:".
+inline const QString kSecretAtStart = QStringLiteral("число");
+// In the field "Вы думаете это число".
+inline const QString kGuessAtStart = QStringLiteral("Число");
 
 // The labels that name the fields, the titles of the logs' frames, and the names a screen reader
 // is given where a label alone would say too little.

@@ -15,6 +15,14 @@ bool OnWayland();
 // Whether `window` is maximized or full screen: given its size by the desktop, not by its form.
 bool Stretched(const QWidget* window);
 
+// Gives `window` its own `size` again, unless it turns out to be maximized or full screen: for
+// a window given another size while it looks normal. Qt 6.11 on Wayland resizes a window to a
+// compositor's maximized or full-screen size first and tells it the new state after that,
+// through the window system's queue; answered at once with the window's own size, such a
+// resize ends the program (weston: "does not match the configured maximized state"). So the
+// size is taken back once the events queued by then have come.
+void TakeSizeBackWhenNormal(QWidget* window, QSize size);
+
 // Whether a window draws its own title bar: on a Wayland compositor that draws none (weston,
 // mutter). X11 window managers, KWin and sway draw them.
 bool DrawOwnTitleBars();
