@@ -547,7 +547,9 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
   // to none.
   if (asker == Asker::kDesktop) QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), kPatienceMs);
   const Form form = FormOf(window, size);
-  QCOMPARE(FormFault(window, form, Qt::WindowNoState), QString());
+  // A window the window system first gave another size takes its own once the events queued
+  // by then have come.
+  QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState), QString(), kPatienceMs);
 
   // Each step turns a state on or off; the desktop's keys toggle, so the steps come in pairs.
   const Qt::WindowState steps[] = {Qt::WindowMaximized,  Qt::WindowMaximized, Qt::WindowFullScreen,
@@ -671,13 +673,19 @@ void TestWindowStates::theDesktopKeepsEachWindowAtItsSize() {
     window = Form1;
   }
   QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
+  // The desktop counts in the window's own pixels, Qt's scale applied, as Qt's Wayland plugin
+  // does.
+  const QSize pixels = window->windowHandle()->handle()->geometry().size();
   if (OnKWin()) {
     QCOMPARE(KWin().Run(window, QStringLiteral("report(w.maximizable + ' ' + w.resizeable);")),
              "false false");
+    // The smallest and the largest size KWin was told are the window's.
+    const QString told = QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height());
+    QCOMPARE(KWin().Run(window, QStringLiteral("report(w.minSize.width + 'x' + w.minSize.height + "
+                                               "' ' + w.maxSize.width + 'x' + w.maxSize.height);")),
+             told + QLatin1Char(' ') + told);
     return;
   }
-  // sway counts in the window's own pixels, Qt's scale applied, as Qt's Wayland plugin does.
-  const QSize pixels = window->windowHandle()->handle()->geometry().size();
   QJsonObject node;
   QTRY_VERIFY_WITH_TIMEOUT(!(node = SwayNode(window)).isEmpty(), kPatienceMs);
   QCOMPARE(node.value(QLatin1String("type")).toString(), "floating_con");
