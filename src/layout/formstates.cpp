@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPoint>
 #include <QPointer>
 #include <QScrollBar>
@@ -24,9 +25,13 @@ namespace {
 void AfterQueuedEvents(QWidget* window, std::function<void()> then) {
   // Two turns: Qt promises no order between a call posted now and the window system's events
   // queued before it.
-  QTimer::singleShot(0, window, [window, then = std::move(then)] {
-    QTimer::singleShot(0, window, then);
-  });
+  QTimer::singleShot(0, window,
+                     [window, then = std::move(then)] { QTimer::singleShot(0, window, then); });
+}
+
+std::optional<bool>& WaylandDecided() {
+  static std::optional<bool> wayland;
+  return wayland;
 }
 
 std::optional<bool>& OwnTitleBarsDecided() {
@@ -266,10 +271,15 @@ class FormKeeper : public QObject {
 }  // namespace
 
 bool OnWayland() {
+  if (WaylandDecided().has_value()) return *WaylandDecided();
   // The platform is chosen once, when the application object is made; the error box asks on
   // every event.
   static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   return wayland;
+}
+
+void SetOnWayland(std::optional<bool> wayland) {
+  WaylandDecided() = wayland;
 }
 
 bool Stretched(const QWidget* window) {

@@ -158,10 +158,13 @@ class TestWindowFrames : public QObject {
   void splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked();
   void errorBoxKeepsTheSizeItIsGivenWhileStretched_data();
   void errorBoxKeepsTheSizeItIsGivenWhileStretched();
+  void sizeLimitsAndTheSizeTakenBack_data();
+  void sizeLimitsAndTheSizeTakenBack();
 };
 
 void TestWindowFrames::cleanup() {
   bulls::SetDrawOwnTitleBars(std::nullopt);
+  bulls::SetOnWayland(std::nullopt);
   Form1 = nullptr;
   Form2 = nullptr;
 }
@@ -538,6 +541,63 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
   });
   bulls::ShowErrorBox(&parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
   QVERIFY(checked);
+}
+
+void TestWindowFrames::sizeLimitsAndTheSizeTakenBack_data() {
+  QTest::addColumn<bool>("wayland");
+  QTest::addColumn<Qt::WindowState>("state");
+  QTest::addColumn<QSize>("given");
+  QTest::addColumn<QSize>("kept");
+  // An invalid size kept: whatever the window system gave, larger than the form.
+  QTest::newRow("X11") << false << Qt::WindowNoState << QSize() << kForm;
+  QTest::newRow("Wayland, larger") << true << Qt::WindowNoState << QSize(500, 330) << kForm;
+  QTest::newRow("Wayland, wider, lower")
+      << true << Qt::WindowNoState << QSize(500, 150) << QSize(kForm.width(), 150);
+  QTest::newRow("Wayland, a tile")
+      << true << Qt::WindowNoState << QSize(200, 150) << QSize(200, 150);
+  QTest::newRow("Wayland, maximized") << true << Qt::WindowMaximized << QSize() << QSize();
+  QTest::newRow("Wayland, full screen") << true << Qt::WindowFullScreen << QSize() << QSize();
+}
+
+// The window system is told the window's size: on X11 by its limits (which a tiling compositor's
+// Xwayland and KWin read as a fixed window), on Wayland by the compositor's own requests alone,
+// since Qt's Wayland plugin would hold every size a compositor configures to the limits and
+// weston ends a client that answers a maximize with another size. There a normal window given
+// more than its form (dragged by its edges, Qt's rounding at a scale) shrinks back to it, once
+// the events queued by then have come; less (a tile, a small screen) it keeps, and maximized or
+// full screen it keeps what it was given; back in the normal state it has the form's size.
+void TestWindowFrames::sizeLimitsAndTheSizeTakenBack() {
+  QFETCH(bool, wayland);
+  QFETCH(Qt::WindowState, state);
+  QFETCH(QSize, given);
+  QFETCH(QSize, kept);
+  bulls::SetOnWayland(wayland);
+  FormFixture f(false);
+  if (wayland) {
+    QCOMPARE(f.window.minimumSize(), QSize(0, 0));
+    QCOMPARE(f.window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  } else {
+    QCOMPARE(f.window.minimumSize(), kForm);
+    QCOMPARE(f.window.maximumSize(), kForm);
+  }
+  ShowAndWait(&f.window);
+  QCOMPARE(f.window.size(), kForm);
+  if (state != Qt::WindowNoState) f.window.setWindowState(state);
+  if (given.isValid()) f.window.windowHandle()->resize(given);
+  if (kept.isValid()) {
+    QTRY_COMPARE(f.window.size(), kept);
+  } else {
+    QTRY_VERIFY(f.window.width() > kForm.width() && f.window.height() > kForm.height());
+    kept = f.window.size();
+  }
+  // Still so after the queued events, and the form in its place.
+  QTest::qWait(50);
+  QCOMPARE(f.window.size(), kept);
+  QCOMPARE(f.Moved(), QString());
+  if (state != Qt::WindowNoState) {
+    f.window.setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(f.window.size(), kForm);
+  }
 }
 
 QTEST_MAIN(TestWindowFrames)

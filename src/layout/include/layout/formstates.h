@@ -12,6 +12,10 @@ namespace bulls {
 // Whether the windows are shown by a Wayland compositor.
 bool OnWayland();
 
+// Decides OnWayland() in place of the platform, for a test of the windows' Wayland rules on
+// another platform; std::nullopt asks the platform again.
+void SetOnWayland(std::optional<bool> wayland);
+
 // Whether `window` is maximized or full screen: given its size by the desktop, not by its form.
 bool Stretched(const QWidget* window);
 
