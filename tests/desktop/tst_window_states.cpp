@@ -641,6 +641,8 @@ void TestWindowStates::theSplashOffersNoMaximize() {
                              kPatienceMs);
   } else {
     QVERIFY(strip == nullptr);
+    // One bar: on KWin and sway natively the compositor's, Qt's Wayland plugin draws none.
+    if (bulls::OnWayland()) QCOMPARE(Form2->windowHandle()->handle()->frameMargins(), QMargins());
     QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
