@@ -198,7 +198,8 @@ class KWinScripts : public QObject {
     callDBus("org.bulls.WindowStates", "/", "org.bulls.WindowStates", "Report", "%1 " + text);
   }
   var w = null;
-  var all = workspace.clientList();
+  // KWin 6 (Debian 13 and later) lists windows, KWin 5 clients.
+  var all = workspace.windowList ? workspace.windowList() : workspace.clientList();
   for (var i = 0; i < all.length; ++i) {
     if (all[i].pid == %2 && all[i].caption == %3) w = all[i];
   }
