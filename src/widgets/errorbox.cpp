@@ -13,20 +13,24 @@ namespace bulls {
 namespace {
 
 // A message box fixes its own size whenever it lays itself out. On Wayland a compositor that
-// maximizes a window of fixed size ends the program, so there the box takes whatever size it is
-// given while maximized or full screen, its text and button laid out in it, and its own size in
-// every other state.
+// maximizes a window whose size Qt holds fixed ends the program, so there the box holds no limits
+// of its own: the compositor is told its size, it takes whatever size it is given while
+// maximized or full screen, its text and button laid out in it, and its own size in every other
+// state.
 class ErrorBox : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  ErrorBox(const QString& caption, const QString& text, QWidget* parent)
+      : QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent) {
+    if (OnWayland()) TellFixedSize(this, [this] { return normal_; });
+  }
 
  protected:
   bool event(QEvent* event) override {
-    if (!OnWayland()) return QMessageBox::event(event);
     // Laid out again while maximized or full screen, the message box would fix itself at its
-    // own size under the compositor's: its layout does the work without that.
+    // own size under the window system's: its layout does the work without that.
     if (event->type() == QEvent::LayoutRequest && Stretched(this)) return QDialog::event(event);
     const bool handled = QMessageBox::event(event);
+    if (!OnWayland()) return handled;
     switch (event->type()) {
       case QEvent::Show:
       case QEvent::LayoutRequest:
@@ -57,7 +61,7 @@ class ErrorBox : public QMessageBox {
 }  // namespace
 
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
-  ErrorBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+  ErrorBox box(caption, text, parent);
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);

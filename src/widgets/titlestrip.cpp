@@ -67,10 +67,28 @@ void TitleStrip::paintEvent(QPaintEvent*) {
 }
 
 void TitleStrip::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && window()->windowHandle() != nullptr) {
-    window()->windowHandle()->startSystemMove();
+  if (event->button() == Qt::LeftButton) {
+    // The window system moves the window where it can (Wayland, an X11 window manager that
+    // takes the request); elsewhere the bar moves it with the mouse itself.
+    QWindow* handle = window()->windowHandle();
+    if (handle == nullptr || !handle->startSystemMove()) {
+      drag_from_ = event->globalPosition().toPoint() - window()->pos();
+      dragging_ = true;
+    }
   }
   QWidget::mousePressEvent(event);
+}
+
+void TitleStrip::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_ && event->buttons().testFlag(Qt::LeftButton)) {
+    window()->move(event->globalPosition().toPoint() - drag_from_);
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void TitleStrip::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) dragging_ = false;
+  QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace bulls

@@ -5,10 +5,21 @@
 // progress must stay, and each window's form must keep its size, its controls their places
 // relative to it, centred in whatever room the window was given.
 #include <qpa/qplatformbackingstore.h>
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
+#include <wayland-client.h>
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -16,10 +27,16 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <array>
 #include <cstdlib>
 #include <functional>
 
@@ -80,11 +97,24 @@ QString FormFault(QWidget* window, const Form& form, Qt::WindowStates want) {
         .arg(normal.width())
         .arg(normal.height());
   }
+  // A full-screen window has no title bar, its own strip included; in every other state the
+  // strip runs along its top.
+  if (auto* strip = window->findChild<bulls::TitleStrip*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (strip->isVisible() == want.testFlag(Qt::WindowFullScreen)) {
+      return strip->isVisible() ? QStringLiteral("the strip shows in full screen")
+                                : QStringLiteral("the strip is gone");
+    }
+    if (strip->isVisible() && strip->geometry() != QRect(0, 0, window->width(), form.top)) {
+      return QStringLiteral("the strip is not along the top");
+    }
+  }
   if (form.places.isEmpty()) return {};
-  const QSize room = window->size() - QSize(0, form.top);
-  // The places were taken in the normal window, where the form fits exactly.
+  // In full screen the form has the whole window.
+  const int top = want.testFlag(Qt::WindowFullScreen) ? 0 : form.top;
+  const QSize room = window->size() - QSize(0, top);
+  // The places were taken in the normal window, where the form fits exactly below the strip.
   const QPoint offset(qMax(0, (room.width() - form.size.width()) / 2),
-                      qMax(0, (room.height() - form.size.height()) / 2));
+                      top - form.top + qMax(0, (room.height() - form.size.height()) / 2));
   for (auto it = form.places.cbegin(); it != form.places.cend(); ++it) {
     const QRect want = it.value().translated(offset);
     if (it.key()->geometry() != want) {
@@ -112,10 +142,190 @@ bool Run(const QString& program, const QStringList& args) {
          process.exitCode() == 0;
 }
 
+bool OnKWin() {
+  return Desktop().startsWith(QLatin1String("kwin"));
+}
+
+bool OnSway() {
+  return Desktop().startsWith(QLatin1String("sway"));
+}
+
+QString JsString(const QString& text) {
+  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// KWin's scripting over the session bus: a script runs with `w` bound to the window (this
+// program's, by its caption) and hands its answer back by calling report(TEXT), which comes over
+// the bus to this object.
+class KWinScripts : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.bulls.WindowStates")
+
+ public:
+  // What the script reported, or why nothing came: "! ..." then. A window just shown is KWin's
+  // once its first frame has come: until then the script is run again.
+  QString Run(QWidget* window, const QString& body) {
+    QString answer;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+          answer = RunOnce(window, body);
+          return !answer.startsWith(QLatin1String("! KWin has no such window"));
+        },
+        kPatienceMs));
+    return answer;
+  }
+
+ public slots:
+  Q_SCRIPTABLE void Report(const QString& text) { reports_ << text; }
+
+ private:
+  QString RunOnce(QWidget* window, const QString& body) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!registered_) {
+      registered_ =
+          bus.registerService(QStringLiteral("org.bulls.WindowStates")) &&
+          bus.registerObject(QStringLiteral("/"), this, QDBusConnection::ExportScriptableSlots);
+    }
+    if (!registered_) return QStringLiteral("! no session bus to hear KWin on");
+    const QString token = QString::number(++scripts_);
+    const QString name = QStringLiteral("bulls-window-states-") + token;
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/bulls-kwin.XXXXXX"));
+    QFile file(folder.filePath(QStringLiteral("script.js")));
+    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("! no script file");
+    file.write(QStringLiteral(R"((function () {
+  function report(text) {
+    callDBus("org.bulls.WindowStates", "/", "org.bulls.WindowStates", "Report", "%1 " + text);
+  }
+  var w = null;
+  // KWin 6 (Debian 13 and later) lists windows, KWin 5 clients.
+  var all = workspace.windowList ? workspace.windowList() : workspace.clientList();
+  for (var i = 0; i < all.length; ++i) {
+    if (all[i].pid == %2 && all[i].caption == %3) w = all[i];
+  }
+  if (w == null) {
+    var seen = [];
+    for (var i = 0; i < all.length; ++i) seen.push(all[i].pid + " " + JSON.stringify(all[i].caption));
+    report("! KWin has no such window, only " + seen.join(", "));
+    return;
+  }
+  %4
+})();
+)")
+                   .arg(token, QString::number(QCoreApplication::applicationPid()),
+                        JsString(window->windowTitle()), body)
+                   .toUtf8());
+    file.close();
+    QDBusInterface scripting(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
+                             QStringLiteral("org.kde.kwin.Scripting"), bus);
+    const QDBusReply<int> loaded =
+        scripting.call(QStringLiteral("loadScript"), file.fileName(), name);
+    if (!loaded.isValid())
+      return QStringLiteral("! KWin loads no script: ") + loaded.error().message();
+    scripting.call(QStringLiteral("start"));
+    QString answer;
+    const bool came = QTest::qWaitFor(
+        [&] {
+          for (const QString& report : std::as_const(reports_)) {
+            if (report.startsWith(token + QLatin1Char(' '))) {
+              answer = report.mid(token.size() + 1);
+              return true;
+            }
+          }
+          return false;
+        },
+        kPatienceMs);
+    scripting.call(QStringLiteral("unloadScript"), name);
+    return came ? answer : QStringLiteral("! KWin's script gave no answer");
+  }
+
+  QStringList reports_;
+  int scripts_ = 0;
+  bool registered_ = false;
+};
+
+KWinScripts& KWin() {
+  static KWinScripts kwin;
+  return kwin;
+}
+
+QByteArray Swaymsg(const QStringList& args) {
+  QProcess process;
+  process.start(QStringLiteral("swaymsg"), args);
+  if (!process.waitForFinished(10000) || process.exitCode() != 0) return {};
+  return process.readAllStandardOutput();
+}
+
+// sway's node for the window (this program's, by its title), from its tree; empty if none.
+QJsonObject SwayNode(QWidget* window) {
+  const QJsonDocument tree = QJsonDocument::fromJson(
+      Swaymsg({QStringLiteral("-t"), QStringLiteral("get_tree"), QStringLiteral("-r")}));
+  QList<QJsonObject> nodes{tree.object()};
+  while (!nodes.isEmpty()) {
+    const QJsonObject node = nodes.takeFirst();
+    if (node.value(QLatin1String("pid")).toInteger() == QCoreApplication::applicationPid() &&
+        node.value(QLatin1String("name")).toString() == window->windowTitle()) {
+      return node;
+    }
+    for (const char* kids : {"nodes", "floating_nodes"}) {
+      for (const QJsonValue kid : node.value(QLatin1String(kids)).toArray()) {
+        nodes << kid.toObject();
+      }
+    }
+  }
+  return {};
+}
+
+QString SwayAsks(QWidget* window, const QString& command) {
+  const QJsonObject node = SwayNode(window);
+  if (node.isEmpty()) return QStringLiteral("sway has no such window");
+  const QString criteria =
+      QStringLiteral("[con_id=%1] ").arg(node.value(QLatin1String("id")).toInteger());
+  if (Swaymsg({criteria + command}).isNull()) return QStringLiteral("swaymsg failed: ") + command;
+  return {};
+}
+
+// What the desktop does with a window that tells it its fixed size, asked for `state`: true
+// when it takes the state. Measured (HACKING.md, "Window systems"): KWin offers no maximize to
+// such a window and sway has none for a floating one; both take full screen; weston and mutter
+// take both.
+bool TakesState(Qt::WindowState state) {
+  return state != Qt::WindowMaximized || !(OnKWin() || OnSway());
+}
+
+// Until the compositor has answered what was asked of it: a refusal sends nothing, so the
+// program waits for two round trips, the second after whatever the compositor sent in answer
+// to the first.
+void WaitForTheCompositor() {
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
+  QVERIFY(display != nullptr);
+  wl_event_queue* queue = wl_display_create_queue(display);
+  for (int trip = 0; trip < 2; ++trip) {
+    QVERIFY(wl_display_roundtrip_queue(display, queue) >= 0);
+    QCoreApplication::processEvents();
+  }
+  wl_event_queue_destroy(queue);
+}
+
 // Asks the desktop to turn `state` on or off for `window`, as its own keys or a pager would.
 // Empty when asked; else why it could not be.
-QString DesktopAsks(QWidget* window, Qt::WindowState state) {
+QString DesktopAsks(QWidget* window, Qt::WindowState state, bool on) {
   const QString desktop = Desktop();
+  if (OnKWin()) {
+    const QString body = state == Qt::WindowMaximized ? QStringLiteral("w.setMaximize(%1, %1);")
+                                                      : QStringLiteral("w.fullScreen = %1;");
+    const QString answer =
+        KWin().Run(window, body.arg(on ? QLatin1String("true") : QLatin1String("false")) +
+                               QStringLiteral(" report(\"asked\");"));
+    return answer == QLatin1String("asked") ? QString() : answer;
+  }
+  if (OnSway()) {
+    // sway has no maximize for a floating window: nothing to ask.
+    if (state == Qt::WindowMaximized) return {};
+    return SwayAsks(
+        window, on ? QStringLiteral("fullscreen enable") : QStringLiteral("fullscreen disable"));
+  }
   if (desktop == QLatin1String("weston-x11")) {
     // weston's bindings toggle the state of the window that has the keyboard.
     const char* keys = state == Qt::WindowMaximized ? "super+shift+m" : "super+shift+f";
@@ -136,6 +346,32 @@ QString DesktopAsks(QWidget* window, Qt::WindowState state) {
     return {};
   }
   return QStringLiteral("the desktop %1 takes no keys").arg(desktop);
+}
+
+// The mean colour of an image, each of red, green and blue.
+std::array<int, 3> MeanColour(const QImage& image) {
+  std::array<qint64, 3> sum{};
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      sum[0] += qRed(p);
+      sum[1] += qGreen(p);
+      sum[2] += qBlue(p);
+    }
+  }
+  const qint64 count = qMax<qint64>(1, qint64(image.width()) * image.height());
+  return {int(sum[0] / count), int(sum[1] / count), int(sum[2] / count)};
+}
+
+// Whether two images of one control are alike in their mean colours: a control left out of the
+// repaint (black, or the window's background) is far from it.
+bool AlikeInColour(const QImage& a, const QImage& b) {
+  const std::array<int, 3> p = MeanColour(a);
+  const std::array<int, 3> q = MeanColour(b);
+  for (int i = 0; i < 3; ++i) {
+    if (qAbs(p[i] - q[i]) > 24) return false;
+  }
+  return true;
 }
 
 // Whether two pictures of a control are the same, shade for shade. Qt 6.11's Fusion draws the
@@ -160,21 +396,43 @@ bool SamePicture(const QImage& a, const QImage& b) {
 }
 
 // Empty when the window's backing store, what the window system is given to show, holds each
-// control as the control draws itself now; else the first control that differs. A window system
-// may hand over a new surface with a state, and a control left out of the repaint stays black
-// on it (weston's full screen did so to the splash's labels and the game window's log).
+// control as the control draws itself now, at the window's scale; else the first control that
+// differs. A window system may hand over a new surface with a state, and a control left out of
+// the repaint stays black on it (weston's full screen did so to the splash's labels and the game
+// window's log). The backing store is as many pixels as the window is at its scale, one for one
+// with the compositor's (sharp); at a fractional scale a control lies across pixels and is drawn
+// a little otherwise alone, so only plain differences count there.
 QString StaleControl(const QList<QWidget*>& controls) {
   for (QWidget* control : controls) {
-    QBackingStore* store = control->window()->backingStore();
+    QWidget* window = control->window();
+    QBackingStore* store = window->backingStore();
     if (store == nullptr || store->handle() == nullptr) return QStringLiteral("no backing store");
     const QImage shown = store->handle()->toImage();
     if (shown.isNull()) return QStringLiteral("the backing store shows no image");
-    const qreal ratio = shown.devicePixelRatio();
-    const QRect place(control->mapTo(control->window(), QPoint(0, 0)), control->size());
-    const QRect pixels(place.topLeft() * ratio, place.size() * ratio);
-    const QImage held = shown.copy(pixels).convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = window->devicePixelRatio();
+    if (shown.size() != window->size() * ratio) {
+      return QStringLiteral("a backing store of %1 x %2 for a window of %3 x %4 at %5")
+          .arg(shown.width())
+          .arg(shown.height())
+          .arg(window->width())
+          .arg(window->height())
+          .arg(ratio);
+    }
     const QImage drawn = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (!SamePicture(held, drawn)) return control->objectName();
+    const QPoint at = control->mapTo(window, QPoint(0, 0));
+    const QImage held =
+        shown.copy(QRect(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)), drawn.size()))
+            .convertToFormat(QImage::Format_RGB32);
+    const bool whole = ratio == 1 ? SamePicture(held, drawn) : AlikeInColour(held, drawn);
+    if (!whole) {
+      if (!qEnvironmentVariableIsEmpty("BULLS_DESKTOP_SHOTS")) {
+        const QString base =
+            qEnvironmentVariable("BULLS_DESKTOP_SHOTS") + QLatin1Char('/') + control->objectName();
+        held.save(base + QStringLiteral("-held.png"));
+        drawn.save(base + QStringLiteral("-drawn.png"));
+      }
+      return control->objectName();
+    }
   }
   return {};
 }
@@ -196,6 +454,9 @@ class TestWindowStates : public QObject {
   void everyStateKeepsTheFormAndTheGame_data();
   void everyStateKeepsTheFormAndTheGame();
   void theSplashOffersNoMaximize();
+  void theDesktopKeepsEachWindowAtItsSize_data();
+  void theDesktopKeepsEachWindowAtItsSize();
+  void aNarrowTileLeavesEveryControlReachable();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack_data();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack();
 
@@ -287,7 +548,9 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
   // to none.
   if (asker == Asker::kDesktop) QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), kPatienceMs);
   const Form form = FormOf(window, size);
-  QCOMPARE(FormFault(window, form, Qt::WindowNoState), QString());
+  // A window the window system first gave another size takes its own once the events queued
+  // by then have come.
+  QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState), QString(), kPatienceMs);
 
   // Each step turns a state on or off; the desktop's keys toggle, so the steps come in pairs.
   const Qt::WindowState steps[] = {Qt::WindowMaximized,  Qt::WindowMaximized, Qt::WindowFullScreen,
@@ -302,7 +565,7 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
     if (asker == Asker::kProgram) {
       window->windowHandle()->setWindowStates(want);
     } else {
-      const QString refused = DesktopAsks(window, step);
+      const QString refused = DesktopAsks(window, step, want.testFlag(step));
       if (!refused.isEmpty()) QSKIP(qPrintable(refused));
     }
     if (!bulls::OnWayland()) {
@@ -310,9 +573,13 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
       // to wait for: give it the time a window manager takes to answer under load, then look.
       QTest::qWait(600);
       want = window->windowState() & kStretched;
+    } else if (!TakesState(step)) {
+      WaitForTheCompositor();
+      if (QTest::currentTestFailed()) return;
+      want ^= step;
+      QCOMPARE(window->windowState() & kStretched, want);
     } else {
-      QTRY_COMPARE_WITH_TIMEOUT(window->windowHandle()->windowStates() & kStretched, want,
-                                kPatienceMs);
+      QTRY_COMPARE_WITH_TIMEOUT(window->windowState() & kStretched, want, kPatienceMs);
     }
     // A compositor's maximized and full-screen sizes are the screen's: the window must take
     // them (weston ends a client that keeps its own), which a window manager need not ask.
@@ -325,6 +592,11 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
     QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, want), QString(), kPatienceMs);
     if (bulls::OnWayland()) {
       QTRY_COMPARE_WITH_TIMEOUT(StaleControl(ControlsToWatch(window)), QString(), kPatienceMs);
+      // The next step waits until the compositor has the frame drawn for this one: sway takes a
+      // frame for the full-screen state that comes after it has left full screen for the size
+      // of the floating window.
+      WaitForTheCompositor();
+      if (QTest::currentTestFailed()) return;
     }
     QVERIFY2(window->isVisible(), where.constData());
     // What the desktop made of it, for the log.
@@ -334,19 +606,30 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
                                          : "normal",
           window->width(), window->height());
   }
+  // Under a window manager each step follows what it made of the one before, and one that
+  // writes down a state it does not carry out (sway's Xwayland and maximize) may come late and
+  // leave the window in it: asked once more, the window is back in the normal state.
+  if (!bulls::OnWayland() && (window->windowState() & kStretched)) {
+    window->windowHandle()->setWindowStates(Qt::WindowNoState);
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowState() & kStretched, Qt::WindowStates(), kPatienceMs);
+  }
   QCOMPARE(window->windowState() & kStretched, Qt::WindowStates());
-  QCOMPARE(window->size(), form.size + QSize(0, form.top));
+  QTRY_COMPARE_WITH_TIMEOUT(window->size(), form.size + QSize(0, form.top), kPatienceMs);
 }
 
-// The splash's title bar has close and minimize and no maximize, on Wayland, where the window
-// draws its own, as in the X11 hints.
+// The splash's title bar has close and minimize and no maximize: the desktop's own bar where the
+// desktop draws one (X11 window managers, KWin and sway, which know that the window keeps its
+// size), the window's own strip on a Wayland compositor that leaves the bar to the program
+// (weston, mutter).
 void TestWindowStates::theSplashOffersNoMaximize() {
   bulls::StartUp();
   QVERIFY(QTest::qWaitForWindowExposed(Form2, kPatienceMs));
   const Qt::WindowFlags flags = Form2->windowFlags();
   auto* strip = Form2->findChild<bulls::TitleStrip*>();
-  if (bulls::OnWayland()) {
-    QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+  const bool own = bulls::OnWayland() && !OnKWin() && !OnSway();
+  QCOMPARE(bulls::DrawOwnTitleBars(), own);
+  if (own) {
+    QCOMPARE(flags, Qt::Window | Qt::FramelessWindowHint);
     QVERIFY(strip != nullptr);
     QVERIFY(strip->isVisible());
     QCOMPARE(strip->geometry(), QRect(0, 0, 399, bulls::TitleStrip::kHeight));
@@ -359,14 +642,184 @@ void TestWindowStates::theSplashOffersNoMaximize() {
                              kPatienceMs);
   } else {
     QVERIFY(strip == nullptr);
+    // One bar: on KWin and sway natively the compositor's, Qt's Wayland plugin draws none.
+    if (bulls::OnWayland()) QCOMPARE(Form2->windowHandle()->handle()->frameMargins(), QMargins());
+    QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
   }
+  // KWin's bar, its window menu and its keys offer what it reports.
+  if (OnKWin()) QCOMPARE(KWin().Run(Form2, QStringLiteral("report(w.maximizable);")), "false");
   Form2->showNormal();
   // The game window keeps its three buttons wherever it is.
   QVERIFY(Form1->windowFlags().testFlag(Qt::FramelessWindowHint) == false);
   QVERIFY(Form1->findChild<bulls::TitleStrip*>() == nullptr);
+}
+
+void TestWindowStates::theDesktopKeepsEachWindowAtItsSize_data() {
+  QTest::addColumn<Subject>("subject");
+  QTest::newRow("splash") << Subject::kSplash;
+  QTest::newRow("game window") << Subject::kGame;
+}
+
+// Told that a window keeps its size, sway floats it at that size instead of tiling it, and KWin
+// neither maximizes nor resizes it.
+void TestWindowStates::theDesktopKeepsEachWindowAtItsSize() {
+  QFETCH(Subject, subject);
+  if (!OnKWin() && !OnSway()) QSKIP("only KWin and sway say what they make of a window");
+  bulls::StartUp();
+  QWidget* window = Form2;
+  if (subject == Subject::kGame) {
+    for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
+    Form2->Button1Click();
+    window = Form1;
+  }
+  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
+  // The desktop counts in the window's own pixels, Qt's scale applied, as Qt's Wayland plugin
+  // does.
+  const QSize pixels = window->windowHandle()->handle()->geometry().size();
+  if (OnKWin()) {
+    QCOMPARE(KWin().Run(window, QStringLiteral("report(w.maximizable + ' ' + w.resizeable);")),
+             "false false");
+    // The smallest and the largest size KWin was told are the window's.
+    const QString told = QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height());
+    QCOMPARE(KWin().Run(window, QStringLiteral("report(w.minSize.width + 'x' + w.minSize.height + "
+                                               "' ' + w.maxSize.width + 'x' + w.maxSize.height);")),
+             told + QLatin1Char(' ') + told);
+    return;
+  }
+  QJsonObject node;
+  QTRY_VERIFY_WITH_TIMEOUT(!(node = SwayNode(window)).isEmpty(), kPatienceMs);
+  QCOMPARE(node.value(QLatin1String("type")).toString(), "floating_con");
+  const QJsonObject rect = node.value(QLatin1String("window_rect")).toObject();
+  QCOMPARE(QSize(rect.value(QLatin1String("width")).toInt(),
+                 rect.value(QLatin1String("height")).toInt()),
+           pixels);
+}
+
+// A tile narrower and lower than the form, forced on the game window (sway tiles it when told,
+// whatever its size): the window takes the tile, and every control stays within reach. The
+// keyboard brings each control it reaches into sight; the mouse scrolls to each control on the
+// page and to the last tab, and finds it under the pointer there.
+void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
+  if (!OnSway()) QSKIP("only sway is asked for a tile");
+  bulls::StartUp();
+  for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
+  Form2->Button1Click();
+  QVERIFY(QTest::qWaitForWindowExposed(Form1, kPatienceMs));
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
+  // Gaps around the workspace leave a tile of about 420 x 400 of sway's pixels in the middle.
+  const QSize screen = Form1->screen()->geometry().size() * Form1->devicePixelRatio();
+  QVERIFY(
+      !Swaymsg({QStringLiteral("gaps horizontal current set %1").arg((screen.width() - 420) / 2)})
+           .isNull());
+  QVERIFY(
+      !Swaymsg({QStringLiteral("gaps vertical current set %1").arg((screen.height() - 400) / 2)})
+           .isNull());
+  QCOMPARE(SwayAsks(Form1, QStringLiteral("floating disable")), QString());
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->width() < 520 && Form1->height() < 424, kPatienceMs);
+  const QJsonObject rect = SwayNode(Form1).value(QLatin1String("window_rect")).toObject();
+  QCOMPARE(Form1->windowHandle()->handle()->geometry().size(),
+           QSize(rect.value(QLatin1String("width")).toInt(),
+                 rect.value(QLatin1String("height")).toInt()));
+  auto* across = Form1->findChild<QScrollBar*>(QStringLiteral("FormScrollAcross"));
+  auto* down = Form1->findChild<QScrollBar*>(QStringLiteral("FormScrollDown"));
+  QTRY_VERIFY_WITH_TIMEOUT(
+      across != nullptr && across->isVisible() && down != nullptr && down->isVisible(),
+      kPatienceMs);
+  const QRect view(0, 0, down->x(), across->y());
+  // In sight: whole, or as much of it as the view holds, for a control larger than the view.
+  const auto in_view = [&](QWidget* control) {
+    const QRect place(control->mapTo(Form1, QPoint(0, 0)), control->size());
+    const QRect seen = place.intersected(view);
+    return seen.width() == qMin(place.width(), view.width()) &&
+           seen.height() == qMin(place.height(), view.height());
+  };
+  const auto where = [&](QWidget* control) {
+    const QPoint at = control->mapTo(Form1, QPoint(0, 0));
+    return QStringLiteral("%1 at %2,%3 %4 x %5, the view %6 x %7")
+        .arg(control->objectName())
+        .arg(at.x())
+        .arg(at.y())
+        .arg(control->width())
+        .arg(control->height())
+        .arg(view.width())
+        .arg(view.height());
+  };
+
+  // What the player sees in the tile, for whoever asks to look (BULLS_DESKTOP_SHOTS=FOLDER).
+  if (!qEnvironmentVariableIsEmpty("BULLS_DESKTOP_SHOTS")) {
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->backingStore()->handle()->toImage().size(),
+                              Form1->windowHandle()->handle()->geometry().size(), kPatienceMs);
+    Form1->backingStore()->handle()->toImage().save(qEnvironmentVariable("BULLS_DESKTOP_SHOTS") +
+                                                    QStringLiteral("/narrow-tile.png"));
+  }
+
+  // The keyboard: the whole Tab chain of the page, each control in sight as it takes the focus.
+  Form1->Button_komp_newgame->setFocus();
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->Button_komp_newgame->hasFocus(), kPatienceMs);
+  QWidget* first = QApplication::focusWidget();
+  QList<QWidget*> reached;
+  for (int i = 0; i < 40; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    if (i > 0 && focus == first) break;
+    reached << focus;
+    QVERIFY2(in_view(focus), qPrintable(where(focus)));
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  QVERIFY(reached.size() > 5);
+
+  // The mouse: the bars, dragged as far as it takes, bring each control on the page into sight,
+  // where it is the widget under the pointer.
+  QList<QWidget*> controls;
+  for (QWidget* control : Form1->TabSheet1->findChildren<QWidget*>()) {
+    if (control->isVisible() && control->focusPolicy() != Qt::NoFocus) controls << control;
+  }
+  controls << Form1->Memo_komp_hod;
+  QVERIFY(controls.size() > 5);
+  const auto drag = [](QScrollBar* bar, int first, int last, int view_first, int view_last) {
+    if (first < view_first) {
+      bar->setSliderPosition(bar->value() - (view_first - first));
+    } else if (last > view_last) {
+      bar->setSliderPosition(bar->value() + qMin(last - view_last, first - view_first));
+    }
+  };
+  for (QWidget* control : std::as_const(controls)) {
+    const QRect place(control->mapTo(Form1, QPoint(0, 0)), control->size());
+    drag(across, place.left(), place.right(), view.left(), view.right());
+    drag(down, place.top(), place.bottom(), view.top(), view.bottom());
+    QVERIFY2(in_view(control), qPrintable(where(control)));
+    const QPoint middle = control->mapTo(Form1, control->rect().center());
+    QWidget* under = Form1->childAt(middle);
+    QVERIFY2(under == control || control->isAncestorOf(under), qPrintable(where(control)));
+  }
+  // The last tab, "Создатели": the form scrolled to its top right corner (and the tab bar's own
+  // arrow, where its tabs do not fit) brings the tab into sight, and a click on it shows its
+  // page.
+  QTabBar* tabs = Form1->game->tabBar();
+  const int last = tabs->count() - 1;
+  across->setSliderPosition(across->maximum());
+  down->setSliderPosition(down->minimum());
+  const auto tab_in_view = [&] {
+    const QRect shown = tabs->tabRect(last).intersected(tabs->rect());
+    return shown == tabs->tabRect(last) &&
+           view.contains(QRect(tabs->mapTo(Form1, shown.topLeft()), shown.size()));
+  };
+  for (int click = 0; !tab_in_view() && click < 10; ++click) {
+    QToolButton* right = nullptr;
+    for (QToolButton* arrow : tabs->findChildren<QToolButton*>()) {
+      if (arrow->isVisible() && arrow->accessibleName() == bulls::TabScrollRightName()) {
+        right = arrow;
+      }
+    }
+    QVERIFY2(right != nullptr && right->isEnabled(), qPrintable(where(tabs)));
+    QTest::mouseClick(right, Qt::LeftButton);
+  }
+  QVERIFY2(tab_in_view(), qPrintable(where(tabs)));
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(last).center());
+  QCOMPARE(Form1->game->currentIndex(), last);
 }
 
 void TestWindowStates::aNormalWindowGivenAnotherSizeTakesItsOwnBack_data() {

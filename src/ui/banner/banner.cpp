@@ -78,10 +78,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint;
-  // No maximize: the window manager reads that from the flags on X11, while Qt's own title bar on
-  // Wayland has a maximize button whatever they say, so there the window draws its own bar.
+  // No maximize: the window manager reads that from the flags on X11, and KWin and sway draw a
+  // Wayland window's bar by its fixed size; where a Wayland compositor leaves the bar to the
+  // program, Qt's own has a maximize button whatever the flags say, so there the window draws
+  // its own bar.
   bulls::TitleStrip* strip = nullptr;
-  if (bulls::OnWayland()) {
+  if (bulls::DrawOwnTitleBars()) {
     // Qt keeps a frameless window's title bar when the flags name any of its buttons.
     flags = Qt::Window | Qt::FramelessWindowHint;
     strip = new bulls::TitleStrip(this, bulls::MinimizeButtonName(), bulls::CloseButtonName());

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QSize>
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -9,6 +11,10 @@ namespace bulls {
 
 // Whether the windows are shown by a Wayland compositor.
 bool OnWayland();
+
+// Decides OnWayland() in place of the platform, for a test of the windows' Wayland rules on
+// another platform; std::nullopt asks the platform again.
+void SetOnWayland(std::optional<bool> wayland);
 
 // Whether `window` is maximized or full screen: given its size by the desktop, not by its form.
 bool Stretched(const QWidget* window);
@@ -21,15 +27,30 @@ bool Stretched(const QWidget* window);
 // size is taken back once the events queued by then have come.
 void TakeSizeBackWhenNormal(QWidget* window, QSize size);
 
-// Gives `window` the size of its form, `form` (the client area its controls were placed in),
-// and keeps the form at that size and its controls in their places whatever state the desktop
-// asks for. On X11 and the other platforms the window's size limits pin it, as a fixed window's
-// should. A Wayland compositor's size for a maximized window must be taken exactly (it ends a
-// client that answers otherwise) and a full-screen one may not be exceeded, so there the window
-// carries no size limits of its own: maximized or full screen it takes the size it is given and
-// the form stays centred on the window's background; in every other state it goes back to the
-// form's size. `strip`, when given, is a bar of the window's own above the form, as wide as the
-// window: the form lies below it and the window is that much taller.
+// Whether a window draws its own title bar: on a Wayland compositor that draws none (weston,
+// mutter). X11 window managers, KWin and sway draw them.
+bool DrawOwnTitleBars();
+
+// Decides DrawOwnTitleBars() in place of the window system, for a test; std::nullopt asks the
+// window system again.
+void SetDrawOwnTitleBars(std::optional<bool> own);
+
+// Tells the window system that `window` keeps the size `size()` gives whenever it is neither
+// maximized nor full screen, so that a tiling compositor floats it and none offers to maximize
+// or resize it. On X11 and the other platforms that is the window's own size limits. On Wayland
+// it is told to the compositor alone: Qt's Wayland plugin would hold every size the compositor
+// configures to the window's limits, and weston ends a client whose maximized size is not the
+// one it configured, while weston's keys maximize such a window all the same. mutter, which
+// maximizes it too but then holds it to that size in full screen, is told nothing.
+void TellFixedSize(QWidget* window, std::function<QSize()> size);
+
+// Gives `window` the size of its form, `form` (the client area its controls were placed in), and
+// tells the window system that it keeps that size. Whatever size the window is given (maximized,
+// full screen, a tile, a small screen) the form keeps its size and its controls their places in
+// it: centred where there is room; where there is not, with scroll bars, and the control that
+// takes the keyboard focus scrolled into view. `strip`, when given, is a bar of the window's own
+// above the form, as wide as the window: the form lies below it and the window is that much
+// taller; in full screen the strip is hidden and the form has the whole window.
 void KeepFormInEveryState(QWidget* window, QSize form, QWidget* strip = nullptr);
 
 }  // namespace bulls

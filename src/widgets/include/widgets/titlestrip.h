@@ -9,9 +9,10 @@ class QToolButton;
 namespace bulls {
 
 // The window's icon and caption, minimize and close, and no maximize: for a window that offers
-// no maximize on a Wayland compositor, where Qt's own title bar has a maximize button on every
-// window. Dragging the bar moves the window; a double click on it does nothing. Its buttons
-// take no keyboard focus, as a title bar's do not; a screen reader calls them by the names given.
+// no maximize on a Wayland compositor that leaves the title bar to the program, where Qt's own
+// bar has a maximize button on every window. Dragging the bar with the left button moves the
+// window; a double click on it does nothing. Its buttons take no keyboard focus, as a title
+// bar's do not; a screen reader calls them by the names given.
 class TitleStrip : public QWidget {
   Q_OBJECT
 
@@ -26,7 +27,14 @@ class TitleStrip : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Where the press was, from the window's corner, while the bar itself moves the window.
+  QPoint drag_from_;
+  bool dragging_ = false;
 };
 
 }  // namespace bulls

@@ -1,0 +1,27 @@
+// What the windows tell a Wayland compositor, and ask it, beyond what Qt's Wayland plugin does.
+#pragma once
+
+#include <QSize>
+
+class QWindow;
+
+namespace bulls::wayland {
+
+// What the compositor offers that the windows go by, read from its globals once.
+struct Offers {
+  // It draws the windows' title bars when asked (server-side decorations): KWin and sway do,
+  // weston and mutter do not.
+  bool title_bars = false;
+  // GNOME's own protocol (gtk_shell1): mutter.
+  bool gtk_shell = false;
+};
+
+// Nothing off Wayland.
+Offers CompositorOffers();
+
+// Tells the compositor the size `window`'s toplevel keeps, its title bar included, in the
+// compositor's pixels: its smallest and its largest size. Nothing off Wayland, or before the
+// toplevel exists.
+void TellFixedSize(QWindow* window, QSize size);
+
+}  // namespace bulls::wayland

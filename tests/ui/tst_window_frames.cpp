@@ -1,0 +1,604 @@
+// The windows' frames without a desktop: where a window opens, the form kept whole at every size
+// and in every state (centred where it fits, scrolled where it does not, with the focus in
+// sight), the splash's own title strip and its buttons, and the error box stretched by the
+// window system. The desktop checks (tests/desktop) do the same end to end on real compositors.
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <memory>
+
+#include "layout/formstates.h"
+#include "support/uitest.h"
+#include "text/texts.h"
+#include "ui/banner/banner.h"
+#include "ui/unit1/Unit1.h"
+#include "widgets/errorbox.h"
+#include "widgets/titlestrip.h"
+
+namespace {
+
+constexpr QSize kForm(300, 200);
+constexpr int kStrip = 30;
+
+// A form of 300 x 200 with a field in its top left corner, a button in the middle and one in the
+// bottom right corner, kept by the form keeper, with a strip of the window's own above it or not.
+struct FormFixture {
+  explicit FormFixture(bool with_strip) {
+    first = new QLineEdit(&window);
+    first->setObjectName(QStringLiteral("first"));
+    first->setGeometry(8, 8, 120, 24);
+    middle = new QPushButton(QStringLiteral("середина"), &window);
+    middle->setObjectName(QStringLiteral("middle"));
+    middle->setGeometry(110, 88, 80, 24);
+    last = new QPushButton(QStringLiteral("угол"), &window);
+    last->setObjectName(QStringLiteral("last"));
+    last->setGeometry(212, 168, 80, 24);
+    for (QWidget* control : Controls()) design.insert(control, control->geometry());
+    if (with_strip) {
+      strip = new QWidget(&window);
+      strip->setObjectName(QStringLiteral("strip"));
+      strip->setGeometry(0, 0, kForm.width(), kStrip);
+    }
+    bulls::KeepFormInEveryState(&window, kForm, strip);
+  }
+
+  QList<QWidget*> Controls() const { return {first, middle, last}; }
+
+  QScrollBar* Bar(const char* name) const {
+    auto* bar = window.findChild<QScrollBar*>(QString::fromLatin1(name));
+    return bar != nullptr && !bar->isHidden() ? bar : nullptr;
+  }
+
+  // What the window shows of the form: below the strip, left of and above the scroll bars.
+  QRect View() const {
+    const int top = strip != nullptr && !strip->isHidden() ? strip->height() : 0;
+    QRect view(0, top, window.width(), window.height() - top);
+    if (QScrollBar* down = Bar("FormScrollDown")) view.setRight(down->x() - 1);
+    if (QScrollBar* across = Bar("FormScrollAcross")) view.setBottom(across->y() - 1);
+    return view;
+  }
+
+  // Where the form's top left corner is now, read from the field placed at 8, 8 in it.
+  QPoint FormCorner() const { return first->pos() - design.value(first).topLeft(); }
+
+  // Empty when every control keeps its size and its place in the form; else the first that does
+  // not.
+  QString Moved() const {
+    for (QWidget* control : Controls()) {
+      if (control->geometry() != design.value(control).translated(FormCorner())) {
+        return control->objectName();
+      }
+    }
+    return {};
+  }
+
+  QWidget window;
+  QLineEdit* first = nullptr;
+  QPushButton* middle = nullptr;
+  QPushButton* last = nullptr;
+  QWidget* strip = nullptr;
+  QMap<QWidget*, QRect> design;
+};
+
+void ShowAndWait(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+// The size a window system gives the window, whatever the window's limits say: a tile, a size a
+// compositor forces, a screen too small.
+void Impose(QWidget* window, QSize size) {
+  window->windowHandle()->resize(size);
+  QTRY_COMPARE(window->size(), size);
+}
+
+// The middle of a scroll bar's arrow, one way or the other.
+QPoint Arrow(QScrollBar* bar, QStyle::SubControl arrow) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.subControls = QStyle::SC_All;
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
+}
+
+// A window whose close, and only its close, the test sees.
+class ClosingWindow : public QWidget {
+ public:
+  int closes = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    ++closes;
+    QWidget::closeEvent(event);
+  }
+};
+
+}  // namespace
+
+class TestWindowFrames : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup();
+
+  void windowsOpenInTheMiddleOfTheScreen_data();
+  void windowsOpenInTheMiddleOfTheScreen();
+  void formIsCentredWhereItFitsAndScrolledWhereNot_data();
+  void formIsCentredWhereItFitsAndScrolledWhereNot();
+  void everyControlIsReachableInASmallWindow_data();
+  void everyControlIsReachableInASmallWindow();
+  void wheelScrollsAFormLargerThanItsWindow();
+  void theStripGoesInFullScreenAndComesBack();
+  void stripButtonsAreMinimizeThenCloseOnTheRight();
+  void stripCloseClosesAndMinimizeMinimizes();
+  void stripMovesTheWindowOnTheLeftButtonOnly_data();
+  void stripMovesTheWindowOnTheLeftButtonOnly();
+  void splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked_data();
+  void splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked();
+  void errorBoxKeepsTheSizeItIsGivenWhileStretched_data();
+  void errorBoxKeepsTheSizeItIsGivenWhileStretched();
+  void sizeLimitsAndTheSizeTakenBack_data();
+  void sizeLimitsAndTheSizeTakenBack();
+};
+
+void TestWindowFrames::cleanup() {
+  bulls::SetDrawOwnTitleBars(std::nullopt);
+  bulls::SetOnWayland(std::nullopt);
+  Form1 = nullptr;
+  Form2 = nullptr;
+}
+
+void TestWindowFrames::windowsOpenInTheMiddleOfTheScreen_data() {
+  QTest::addColumn<bool>("splash");
+  QTest::newRow("splash") << true;
+  QTest::newRow("game window") << false;
+}
+
+// Both windows open whole on the screen, their middle at its middle.
+void TestWindowFrames::windowsOpenInTheMiddleOfTheScreen() {
+  QFETCH(bool, splash);
+  std::unique_ptr<QWidget> window;
+  if (splash) {
+    window = std::make_unique<TForm2>();
+  } else {
+    window = std::make_unique<TForm1>();
+  }
+  ShowAndWait(window.get());
+  const QRect area = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("the window at %1,%2 %3 x %4")
+                                                .arg(frame.x())
+                                                .arg(frame.y())
+                                                .arg(frame.width())
+                                                .arg(frame.height())));
+  // A frame's border may make the two middles differ by its width.
+  const QPoint apart = frame.center() - area.center();
+  QVERIFY2(qAbs(apart.x()) <= frame.width() - window->width() &&
+               qAbs(apart.y()) <= frame.height() - window->height(),
+           qPrintable(QStringLiteral("%1 px across, %2 px down from the middle")
+                          .arg(apart.x())
+                          .arg(apart.y())));
+}
+
+void TestWindowFrames::formIsCentredWhereItFitsAndScrolledWhereNot_data() {
+  QTest::addColumn<Qt::WindowState>("state");
+  QTest::addColumn<QSize>("imposed");
+  QTest::addColumn<bool>("across");
+  QTest::addColumn<bool>("down");
+  QTest::newRow("normal") << Qt::WindowNoState << QSize() << false << false;
+  QTest::newRow("maximized") << Qt::WindowMaximized << QSize() << false << false;
+  QTest::newRow("full screen") << Qt::WindowFullScreen << QSize() << false << false;
+  QTest::newRow("larger than the form") << Qt::WindowNoState << QSize(500, 330) << false << false;
+  QTest::newRow("narrower") << Qt::WindowNoState << QSize(200, 400) << true << false;
+  QTest::newRow("lower") << Qt::WindowNoState << QSize(460, 150) << false << true;
+  QTest::newRow("narrower and lower") << Qt::WindowNoState << QSize(200, 150) << true << true;
+  // The bar across takes the room that made the form fit in height.
+  QTest::newRow("narrower, just high enough")
+      << Qt::WindowNoState << QSize(200, 205) << true << true;
+}
+
+// Whatever size the window has, the form keeps its size and its controls their places in it:
+// in the middle of a larger window, from the top left corner with a scroll bar where the window
+// is smaller, and nothing added at the form's own size.
+void TestWindowFrames::formIsCentredWhereItFitsAndScrolledWhereNot() {
+  QFETCH(Qt::WindowState, state);
+  QFETCH(QSize, imposed);
+  QFETCH(bool, across);
+  QFETCH(bool, down);
+  FormFixture f(false);
+  ShowAndWait(&f.window);
+  QCOMPARE(f.window.size(), kForm);
+  QCOMPARE(f.FormCorner(), QPoint(0, 0));
+  if (state != Qt::WindowNoState) {
+    f.window.setWindowState(state);
+    QTRY_VERIFY(f.window.width() > kForm.width() && f.window.height() > kForm.height());
+  }
+  if (imposed.isValid()) Impose(&f.window, imposed);
+
+  QCOMPARE(f.Moved(), QString());
+  QCOMPARE(f.Bar("FormScrollAcross") != nullptr, across);
+  QCOMPARE(f.Bar("FormScrollDown") != nullptr, down);
+  const QRect view = f.View();
+  const QPoint corner = f.FormCorner();
+  QCOMPARE(corner.x(), across ? 0 : (view.width() - kForm.width()) / 2);
+  QCOMPARE(corner.y(), down ? 0 : (view.height() - kForm.height()) / 2);
+  // A bar runs the whole side of the view and scrolls exactly what does not fit.
+  if (QScrollBar* bar = f.Bar("FormScrollAcross")) {
+    QCOMPARE(bar->geometry(), QRect(0, view.bottom() + 1, view.width(), bar->height()));
+    QCOMPARE(bar->maximum(), kForm.width() - view.width());
+  }
+  if (QScrollBar* bar = f.Bar("FormScrollDown")) {
+    QCOMPARE(bar->geometry(), QRect(view.right() + 1, 0, bar->width(), view.height()));
+    QCOMPARE(bar->maximum(), kForm.height() - view.height());
+  }
+  if (state == Qt::WindowNoState && !imposed.isValid()) {
+    QVERIFY(f.window.findChildren<QScrollBar*>().isEmpty());
+  }
+}
+
+void TestWindowFrames::everyControlIsReachableInASmallWindow_data() {
+  QTest::addColumn<QSize>("imposed");
+  QTest::newRow("narrower") << QSize(150, 400);
+  QTest::newRow("lower") << QSize(460, 100);
+  QTest::newRow("narrower and lower") << QSize(150, 100);
+}
+
+// In a window smaller than its form the keyboard brings each control it reaches into sight, and
+// the mouse reaches each one through the scroll bars and clicks it.
+void TestWindowFrames::everyControlIsReachableInASmallWindow() {
+  QFETCH(QSize, imposed);
+  FormFixture f(false);
+  ShowAndWait(&f.window);
+  Impose(&f.window, imposed);
+  f.first->setFocus();
+  QTRY_VERIFY(f.first->hasFocus());
+  for (QWidget* control : QList<QWidget*>{f.middle, f.last, f.first}) {
+    QVERIFY(uitest::TabTo(control->objectName()));
+    QVERIFY2(f.View().contains(control->geometry()), qPrintable(control->objectName()));
+    QCOMPARE(f.Moved(), QString());
+  }
+  // Back at the start, by the bars alone: each click on a bar's arrow moves the form a step.
+  for (QScrollBar* bar : {f.Bar("FormScrollAcross"), f.Bar("FormScrollDown")}) {
+    if (bar != nullptr) bar->setValue(0);
+  }
+  for (QPushButton* button : {f.middle, f.last}) {
+    for (int clicks = 0; !f.View().contains(button->geometry()) && clicks < 40; ++clicks) {
+      const QRect place = button->geometry();
+      const QRect view = f.View();
+      const bool sideways = place.left() < view.left() || place.right() > view.right();
+      QScrollBar* bar = f.Bar(sideways ? "FormScrollAcross" : "FormScrollDown");
+      QVERIFY2(bar != nullptr, qPrintable(button->objectName()));
+      const bool further = sideways ? place.right() > view.right() : place.bottom() > view.bottom();
+      QTest::mouseClick(
+          bar, Qt::LeftButton, {},
+          Arrow(bar, further ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
+    }
+    QVERIFY2(f.View().contains(button->geometry()), qPrintable(button->objectName()));
+    QCOMPARE(f.Moved(), QString());
+    bool pressed = false;
+    const auto connection =
+        connect(button, &QPushButton::clicked, this, [&pressed] { pressed = true; });
+    // A click on the window where the button is now, as the window system delivers it.
+    QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    disconnect(connection);
+    QVERIFY2(pressed, qPrintable(button->objectName()));
+  }
+}
+
+// The wheel turned over the form, where no control takes it, scrolls the form as it scrolls a
+// page; the form's controls keep their places in it.
+void TestWindowFrames::wheelScrollsAFormLargerThanItsWindow() {
+  FormFixture f(false);
+  ShowAndWait(&f.window);
+  Impose(&f.window, QSize(460, 100));
+  QScrollBar* down = f.Bar("FormScrollDown");
+  QVERIFY(down != nullptr);
+  QCOMPARE(down->value(), 0);
+  // Between the field and the middle button: the form itself.
+  const QPoint over(40, 60);
+  QCOMPARE(f.window.childAt(over), nullptr);
+  QWindowSystemInterface::handleWheelEvent(f.window.windowHandle(), QPointF(over),
+                                           QPointF(f.window.mapToGlobal(over)), QPoint(),
+                                           QPoint(0, -120));
+  QTRY_VERIFY(down->value() > 0);
+  QCOMPARE(f.FormCorner(), QPoint((f.View().width() - kForm.width()) / 2, -down->value()));
+  QCOMPARE(f.Moved(), QString());
+}
+
+// In full screen the window has no title bar, its own strip included: the form has the whole
+// window. Back in the normal state the strip is back above the form.
+void TestWindowFrames::theStripGoesInFullScreenAndComesBack() {
+  FormFixture f(true);
+  ShowAndWait(&f.window);
+  QCOMPARE(f.window.size(), kForm + QSize(0, kStrip));
+  QCOMPARE(f.strip->geometry(), QRect(0, 0, kForm.width(), kStrip));
+  QCOMPARE(f.FormCorner(), QPoint(0, kStrip));
+  QCOMPARE(f.Moved(), QString());
+
+  f.window.setWindowState(Qt::WindowMaximized);
+  QTRY_VERIFY(f.window.width() > kForm.width());
+  QVERIFY(f.strip->isVisible());
+  QCOMPARE(f.strip->geometry(), QRect(0, 0, f.window.width(), kStrip));
+  QCOMPARE(f.FormCorner(), QPoint((f.window.width() - kForm.width()) / 2,
+                                  kStrip + (f.window.height() - kStrip - kForm.height()) / 2));
+
+  f.window.setWindowState(Qt::WindowFullScreen);
+  QTRY_COMPARE(f.window.size(), f.window.screen()->geometry().size());
+  QVERIFY(!f.strip->isVisible());
+  QCOMPARE(f.FormCorner(), QPoint((f.window.width() - kForm.width()) / 2,
+                                  (f.window.height() - kForm.height()) / 2));
+  QCOMPARE(f.Moved(), QString());
+
+  f.window.setWindowState(Qt::WindowNoState);
+  QTRY_COMPARE(f.window.size(), kForm + QSize(0, kStrip));
+  QVERIFY(f.strip->isVisible());
+  QCOMPARE(f.strip->geometry(), QRect(0, 0, kForm.width(), kStrip));
+  QCOMPARE(f.FormCorner(), QPoint(0, kStrip));
+  QCOMPARE(f.Moved(), QString());
+}
+
+// A desktop's title bar: minimize, then close, at the right end; named for a screen reader and
+// in their tool tips; out of the keyboard's way.
+void TestWindowFrames::stripButtonsAreMinimizeThenCloseOnTheRight() {
+  QWidget window;
+  window.resize(399, 317);
+  auto* strip =
+      new bulls::TitleStrip(&window, bulls::MinimizeButtonName(), bulls::CloseButtonName());
+  ShowAndWait(&window);
+  const QList<QToolButton*> buttons = strip->findChildren<QToolButton*>();
+  QCOMPARE(buttons.size(), 2);
+  QToolButton* minimize = uitest::Find<QToolButton>(strip, "TitleStrip_minimize");
+  QToolButton* close = uitest::Find<QToolButton>(strip, "TitleStrip_close");
+  QVERIFY(minimize != nullptr && close != nullptr);
+  QCOMPARE(minimize->accessibleName(), QStringLiteral("Свернуть"));
+  QCOMPARE(minimize->toolTip(), QStringLiteral("Свернуть"));
+  QCOMPARE(close->accessibleName(), QStringLiteral("Закрыть"));
+  QCOMPARE(close->toolTip(), QStringLiteral("Закрыть"));
+  QVERIFY(minimize->geometry().right() < close->geometry().left());
+  QVERIFY(close->geometry().right() < strip->width());
+  QVERIFY(strip->width() - close->geometry().right() <= 8);
+  QVERIFY(close->geometry().left() - minimize->geometry().right() <= 8);
+  for (QToolButton* button : buttons) {
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QVERIFY(strip->rect().contains(button->geometry()));
+  }
+  QCOMPARE(strip->height(), bulls::TitleStrip::kHeight);
+}
+
+// «Закрыть» closes the window, as a title bar's close does (the splash's close ends the
+// program); a hidden window would leave the program running with no window. «Свернуть»
+// minimizes it.
+void TestWindowFrames::stripCloseClosesAndMinimizeMinimizes() {
+  ClosingWindow window;
+  window.resize(399, 317);
+  auto* strip =
+      new bulls::TitleStrip(&window, bulls::MinimizeButtonName(), bulls::CloseButtonName());
+  ShowAndWait(&window);
+  uitest::Click(strip->minimize);
+  QTRY_VERIFY(window.isMinimized());
+  QCOMPARE(window.closes, 0);
+  window.showNormal();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  uitest::Click(strip->close);
+  QCOMPARE(window.closes, 1);
+  QVERIFY(!window.isVisible());
+}
+
+void TestWindowFrames::stripMovesTheWindowOnTheLeftButtonOnly_data() {
+  QTest::addColumn<Qt::MouseButton>("button");
+  QTest::addColumn<bool>("moves");
+  QTest::newRow("left") << Qt::LeftButton << true;
+  QTest::newRow("right") << Qt::RightButton << false;
+  QTest::newRow("middle") << Qt::MiddleButton << false;
+}
+
+// The bar moves the window when dragged with the left button, as a desktop's title bar does; the
+// other buttons leave it where it is.
+void TestWindowFrames::stripMovesTheWindowOnTheLeftButtonOnly() {
+  QFETCH(Qt::MouseButton, button);
+  QFETCH(bool, moves);
+  QWidget window;
+  window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  window.resize(399, 317);
+  window.move(100, 100);
+  auto* strip =
+      new bulls::TitleStrip(&window, bulls::MinimizeButtonName(), bulls::CloseButtonName());
+  ShowAndWait(&window);
+  const QPoint before = window.pos();
+  const QPoint grip(150, bulls::TitleStrip::kHeight / 2);
+  QTest::mousePress(strip, button, {}, grip);
+  QTest::mouseMove(strip, grip + QPoint(40, 25));
+  QTest::mouseRelease(strip, button, {}, grip + QPoint(40, 25));
+  if (moves) {
+    QTRY_COMPARE(window.pos(), before + QPoint(40, 25));
+  } else {
+    QCOMPARE(window.pos(), before);
+  }
+}
+
+void TestWindowFrames::splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked_data() {
+  QTest::addColumn<bool>("own");
+  QTest::newRow("the window system draws the bar") << false;
+  QTest::newRow("the window draws its own bar") << true;
+}
+
+// Where the window system leaves the title bar to the program, the splash is a frameless window
+// (Qt would draw its own bar, with a maximize button, if the flags named any button) with its
+// own strip, and the whole form lies below the strip as it lies in the window without one. In
+// full screen the strip goes and the form is in the middle; back, it returns.
+void TestWindowFrames::splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked() {
+  QFETCH(bool, own);
+  bulls::SetDrawOwnTitleBars(false);
+  TForm2 plain;
+  QMap<QString, QRect> form;
+  for (QWidget* control : plain.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    form.insert(control->objectName(), control->geometry());
+  }
+  QVERIFY(form.contains(QStringLiteral("Button1")) && form.contains(QStringLiteral("Image1")));
+
+  bulls::SetDrawOwnTitleBars(own);
+  TForm2 splash;
+  ShowAndWait(&splash);
+  auto* strip = splash.findChild<bulls::TitleStrip*>();
+  const Qt::WindowFlags flags = splash.windowFlags();
+  if (!own) {
+    QVERIFY(strip == nullptr);
+    QCOMPARE(flags, plain.windowFlags());
+    QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(splash.size(), QSize(399, 317));
+  } else {
+    QVERIFY(strip != nullptr);
+    QCOMPARE(flags, Qt::Window | Qt::FramelessWindowHint);
+    QCOMPARE(splash.size(), QSize(399, 317 + bulls::TitleStrip::kHeight));
+    QCOMPARE(strip->geometry(), QRect(0, 0, 399, bulls::TitleStrip::kHeight));
+    QVERIFY(strip->isVisible());
+  }
+  const int below = own ? bulls::TitleStrip::kHeight : 0;
+  for (auto it = form.cbegin(); it != form.cend(); ++it) {
+    QWidget* control = splash.findChild<QWidget*>(it.key(), Qt::FindDirectChildrenOnly);
+    QVERIFY2(control != nullptr, qPrintable(it.key()));
+    QCOMPARE(control->geometry(), it.value().translated(0, below));
+  }
+  if (!own) return;
+
+  splash.setWindowState(Qt::WindowFullScreen);
+  QTRY_COMPARE(splash.size(), splash.screen()->geometry().size());
+  QVERIFY(!strip->isVisible());
+  const QPoint middle((splash.width() - 399) / 2, (splash.height() - 317) / 2);
+  for (auto it = form.cbegin(); it != form.cend(); ++it) {
+    QWidget* control = splash.findChild<QWidget*>(it.key(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(control->geometry(), it.value().translated(middle));
+  }
+  splash.setWindowState(Qt::WindowNoState);
+  QTRY_COMPARE(splash.size(), QSize(399, 317 + bulls::TitleStrip::kHeight));
+  QVERIFY(strip->isVisible());
+  for (auto it = form.cbegin(); it != form.cend(); ++it) {
+    QWidget* control = splash.findChild<QWidget*>(it.key(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(control->geometry(), it.value().translated(0, below));
+  }
+}
+
+void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched_data() {
+  QTest::addColumn<Qt::WindowState>("state");
+  QTest::newRow("maximized") << Qt::WindowMaximized;
+  QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+// Maximized or full screen by the window system, the error box keeps the size it was given when
+// it lays itself out again (a message box fixes its size at every layout), and has its own size
+// again back in the normal state.
+void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
+  QFETCH(Qt::WindowState, state);
+  QWidget parent;
+  parent.resize(300, 200);
+  ShowAndWait(&parent);
+  bool checked = false;
+  QTimer::singleShot(0, &parent, [&] {
+    struct Closer {
+      ~Closer() {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+      }
+    } closer;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const QSize own = box->size();
+    box->setWindowState(state);
+    QTRY_VERIFY(box->width() > own.width() && box->height() > own.height());
+    const QSize given = box->size();
+    // A label that grows makes the box lay itself out again, as a change of font or screen
+    // does.
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label != nullptr);
+    label->setText(QStringLiteral("ошибка в тесте, и текст длиннее прежнего"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(box->size(), given);
+    box->setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(box->size() != given);
+    QVERIFY(box->width() < given.width() && box->height() < given.height());
+    checked = true;
+  });
+  bulls::ShowErrorBox(&parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
+  QVERIFY(checked);
+}
+
+void TestWindowFrames::sizeLimitsAndTheSizeTakenBack_data() {
+  QTest::addColumn<bool>("wayland");
+  QTest::addColumn<Qt::WindowState>("state");
+  QTest::addColumn<QSize>("given");
+  QTest::addColumn<QSize>("kept");
+  // An invalid size kept: whatever the window system gave, larger than the form.
+  QTest::newRow("X11") << false << Qt::WindowNoState << QSize() << kForm;
+  QTest::newRow("Wayland, larger") << true << Qt::WindowNoState << QSize(500, 330) << kForm;
+  QTest::newRow("Wayland, wider, lower")
+      << true << Qt::WindowNoState << QSize(500, 150) << QSize(kForm.width(), 150);
+  QTest::newRow("Wayland, a tile")
+      << true << Qt::WindowNoState << QSize(200, 150) << QSize(200, 150);
+  QTest::newRow("Wayland, maximized") << true << Qt::WindowMaximized << QSize() << QSize();
+  QTest::newRow("Wayland, full screen") << true << Qt::WindowFullScreen << QSize() << QSize();
+}
+
+// The window system is told the window's size: on X11 by its limits (which a tiling compositor's
+// Xwayland and KWin read as a fixed window), on Wayland by the compositor's own requests alone,
+// since Qt's Wayland plugin would hold every size a compositor configures to the limits and
+// weston ends a client that answers a maximize with another size. There a normal window given
+// more than its form (dragged by its edges, Qt's rounding at a scale) shrinks back to it, once
+// the events queued by then have come; less (a tile, a small screen) it keeps, and maximized or
+// full screen it keeps what it was given; back in the normal state it has the form's size.
+void TestWindowFrames::sizeLimitsAndTheSizeTakenBack() {
+  QFETCH(bool, wayland);
+  QFETCH(Qt::WindowState, state);
+  QFETCH(QSize, given);
+  QFETCH(QSize, kept);
+  bulls::SetOnWayland(wayland);
+  FormFixture f(false);
+  if (wayland) {
+    QCOMPARE(f.window.minimumSize(), QSize(0, 0));
+    QCOMPARE(f.window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  } else {
+    QCOMPARE(f.window.minimumSize(), kForm);
+    QCOMPARE(f.window.maximumSize(), kForm);
+  }
+  ShowAndWait(&f.window);
+  QCOMPARE(f.window.size(), kForm);
+  if (state != Qt::WindowNoState) f.window.setWindowState(state);
+  if (given.isValid()) f.window.windowHandle()->resize(given);
+  if (kept.isValid()) {
+    QTRY_COMPARE(f.window.size(), kept);
+  } else {
+    QTRY_VERIFY(f.window.width() > kForm.width() && f.window.height() > kForm.height());
+    kept = f.window.size();
+  }
+  // Still so after the queued events, and the form in its place.
+  QTest::qWait(50);
+  QCOMPARE(f.window.size(), kept);
+  QCOMPARE(f.Moved(), QString());
+  if (state != Qt::WindowNoState) {
+    f.window.setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(f.window.size(), kForm);
+  }
+}
+
+QTEST_MAIN(TestWindowFrames)
+#include "tst_window_frames.moc"
