@@ -52,8 +52,17 @@ class SizeTeller : public QObject {
  public:
   SizeTeller(QWidget* window, std::function<QSize()> size)
       : QObject(window), window_(window), size_(std::move(size)) {
+    setObjectName(QLatin1String(kName));
     window->installEventFilter(this);
     Watch();
+  }
+
+  static constexpr const char* kName = "bulls-size-teller";
+
+  // Tells the size again and applies it at once (TellFixedSizeNow).
+  void TellNow() {
+    Watch();
+    Tell(true);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -69,7 +78,7 @@ class SizeTeller : public QObject {
         case QEvent::LayoutRequest:
           // A window that lays itself out sets its limits and clears them again (the error
           // box), and Qt tells the compositor each time: ours go after.
-          QTimer::singleShot(0, this, &SizeTeller::Tell);
+          QTimer::singleShot(0, this, [this] { Tell(); });
           break;
         default:
           break;
@@ -91,8 +100,8 @@ class SizeTeller : public QObject {
 
   // Maximized or full screen, the window has another size for the while; what it keeps is its
   // normal size, told again when it is back.
-  void Tell() {
-    if (handle_ != nullptr && !Stretched(window_)) wayland::TellFixedSize(handle_, size_());
+  void Tell(bool apply = false) {
+    if (handle_ != nullptr && !Stretched(window_)) wayland::TellFixedSize(handle_, size_(), apply);
   }
 
   QWidget* window_;
@@ -316,6 +325,13 @@ void TellFixedSize(QWidget* window, std::function<QSize()> size) {
   // mutter maximizes a window that keeps its size all the same, but holds it to that size in
   // full screen, and back from full screen to maximized as well: it is told nothing.
   if (!Compositor().gtk_shell) new SizeTeller(window, std::move(size));
+}
+
+void TellFixedSizeNow(QWidget* window) {
+  if (auto* teller = window->findChild<QObject*>(QLatin1String(SizeTeller::kName),
+                                                 Qt::FindDirectChildrenOnly)) {
+    static_cast<SizeTeller*>(teller)->TellNow();
+  }
 }
 
 void KeepFormInEveryState(QWidget* window, QSize form, QWidget* strip) {

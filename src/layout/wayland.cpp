@@ -50,7 +50,7 @@ Offers CompositorOffers() {
   return offers;
 }
 
-void TellFixedSize(QWindow* window, QSize size) {
+void TellFixedSize(QWindow* window, QSize size, bool apply) {
   QPlatformWindow* platform = window->handle();
   if (platform == nullptr || size.isEmpty()) return;
   auto* toplevel = static_cast<xdg_toplevel*>(Resource("xdg_toplevel", window));
@@ -62,6 +62,14 @@ void TellFixedSize(QWindow* window, QSize size) {
   const QSize told = size * scale + QSize(bar.left() + bar.right(), bar.top() + bar.bottom());
   xdg_toplevel_set_min_size(toplevel, told.width(), told.height());
   xdg_toplevel_set_max_size(toplevel, told.width(), told.height());
+  // The size is state of the surface, held from its next commit. Qt commits the surface as soon
+  // as it has told its own limits; committed again now, ours hold before any frame shows the
+  // window with Qt's.
+  if (apply) {
+    if (auto* surface = static_cast<wl_surface*>(Resource("surface", window))) {
+      wl_surface_commit(surface);
+    }
+  }
 }
 
 }  // namespace bulls::wayland

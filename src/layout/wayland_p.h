@@ -20,8 +20,9 @@ struct Offers {
 Offers CompositorOffers();
 
 // Tells the compositor the size `window`'s toplevel keeps, its title bar included, in the
-// compositor's pixels: its smallest and its largest size. Nothing off Wayland, or before the
+// compositor's pixels: its smallest and its largest size; with `apply`, commits the surface so
+// that it holds from now on, not from the next frame. Nothing off Wayland, or before the
 // toplevel exists.
-void TellFixedSize(QWindow* window, QSize size);
+void TellFixedSize(QWindow* window, QSize size, bool apply = false);
 
 }  // namespace bulls::wayland

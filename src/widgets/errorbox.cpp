@@ -37,6 +37,9 @@ class ErrorBox : public QMessageBox {
         normal_ = size();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Qt has just told the compositor the limits it set and cleared; the box's own size
+        // follows at once.
+        TellFixedSizeNow(this);
         break;
       case QEvent::Resize:
         if (!Stretched(this) && normal_.isValid() && size() != normal_) {

@@ -44,6 +44,11 @@ void SetDrawOwnTitleBars(std::optional<bool> own);
 // maximizes it too but then holds it to that size in full screen, is told nothing.
 void TellFixedSize(QWidget* window, std::function<QSize()> size);
 
+// Tells the size TellFixedSize gave for `window` again, and has the window system apply it at
+// once: for a window that has just changed its own size limits, which Qt's Wayland plugin tells
+// the compositor (and applies) as they change. Nothing where nothing was told.
+void TellFixedSizeNow(QWidget* window);
+
 // Gives `window` the size of its form, `form` (the client area its controls were placed in), and
 // tells the window system that it keeps that size. Whatever size the window is given (maximized,
 // full screen, a tile, a small screen) the form keeps its size and its controls their places in
