@@ -668,13 +668,9 @@ void TestWindowStates::theDesktopKeepsEachWindowAtItsSize_data() {
 void TestWindowStates::theDesktopKeepsEachWindowAtItsSize() {
   QFETCH(Subject, subject);
   if (!OnKWin() && !OnSway()) QSKIP("only KWin and sway say what they make of a window");
-  bulls::StartUp();
-  QWidget* window = Form2;
-  if (subject == Subject::kGame) {
-    for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
-    Form2->Button1Click();
-    window = Form1;
-  }
+  QSize size;
+  QWidget* window = StartWith(subject, size);
+  if (QTest::currentTestFailed()) return;
   QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
   // The desktop counts in the window's own pixels, Qt's scale applied, as Qt's Wayland plugin
   // does.
@@ -823,9 +819,7 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
 }
 
 void TestWindowStates::aNormalWindowGivenAnotherSizeTakesItsOwnBack_data() {
-  QTest::addColumn<Subject>("subject");
-  QTest::addRow("splash") << Subject::kSplash;
-  QTest::addRow("game window") << Subject::kGame;
+  theDesktopKeepsEachWindowAtItsSize_data();
 }
 
 // As a window dragged by its edges: on X11 its size limits keep it, on Wayland, where it has
