@@ -6,10 +6,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,9 +21,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "layout/formstates.h"
+#include "layout/wayland.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/banner/banner.h"
@@ -122,6 +126,93 @@ QPoint Arrow(QScrollBar* bar, QStyle::SubControl arrow) {
   return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
 }
 
+// What the windows tell the compositor of their size, seen in its place while this lives.
+class ToldRecorder {
+ public:
+  ToldRecorder() {
+    bulls::wayland::SetToldSeen([this](const bulls::wayland::Told& told) { told_ << told; });
+  }
+  ~ToldRecorder() { bulls::wayland::SetToldSeen({}); }
+  ToldRecorder(const ToldRecorder&) = delete;
+  ToldRecorder& operator=(const ToldRecorder&) = delete;
+
+  // What was told for `window` since the last Forget.
+  QList<bulls::wayland::Told> For(const QWindow* window) const {
+    QList<bulls::wayland::Told> told;
+    for (const bulls::wayland::Told& t : told_) {
+      if (t.window == window) told << t;
+    }
+    return told;
+  }
+
+  // Whether `size`, with the window's frame, was told for `window` and committed at once.
+  bool Committed(const QWindow* window, QSize size) const {
+    const QMargins frame = window->frameMargins();
+    const QSize framed = size + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    for (const bulls::wayland::Told& t : For(window)) {
+      if (t.committed && t.limits.min == framed && t.limits.max == framed) return true;
+    }
+    return false;
+  }
+
+  void Forget() { told_.clear(); }
+
+ private:
+  QList<bulls::wayland::Told> told_;
+};
+
+// `size` with the frame the window system draws around `window`: what a compositor is told.
+QSize Framed(const QWindow* window, QSize size) {
+  const QMargins frame = window->frameMargins();
+  return size + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+// Returns once the events posted and queued by now have been handled, and the calls they put
+// off until after the window system's queue (two turns of the loop) too.
+void Settle() {
+  bool settled = false;
+  std::function<void(int)> turn = [&](int left) {
+    if (left == 0) {
+      settled = true;
+    } else {
+      QTimer::singleShot(0, qApp, [&turn, left] { turn(left - 1); });
+    }
+  };
+  turn(4);
+  QTRY_VERIFY(settled);
+}
+
+// The window system maximizes `window`, or makes it full screen or normal again, in the order a
+// compositor may have it: the size it gives first, then the state, or the other way round.
+void WindowSystemGives(QWindow* window, Qt::WindowState state, QSize size, bool size_first) {
+  const QRect place(window->position(), size);
+  if (size_first) QWindowSystemInterface::handleGeometryChange(window, place);
+  QWindowSystemInterface::handleWindowStateChanged(window, state);
+  if (!size_first) QWindowSystemInterface::handleGeometryChange(window, place);
+}
+
+// Runs `check` on the error box ShowErrorBox opens over a window of its own, and closes the box.
+void WithErrorBox(const std::function<void(QMessageBox*)>& check) {
+  QWidget parent;
+  parent.resize(300, 200);
+  ShowAndWait(&parent);
+  bool checked = false;
+  QTimer::singleShot(0, &parent, [&] {
+    struct Closer {
+      ~Closer() {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+      }
+    } closer;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    check(box);
+    checked = !QTest::currentTestFailed();
+  });
+  bulls::ShowErrorBox(&parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
+  QVERIFY(checked);
+}
+
 // A window whose close, and only its close, the test sees.
 class ClosingWindow : public QWidget {
  public:
@@ -148,6 +239,9 @@ class TestWindowFrames : public QObject {
   void formIsCentredWhereItFitsAndScrolledWhereNot();
   void everyControlIsReachableInASmallWindow_data();
   void everyControlIsReachableInASmallWindow();
+  void aControlWiderOrHigherThanTheViewShowsItsCorner_data();
+  void aControlWiderOrHigherThanTheViewShowsItsCorner();
+  void wheelScrollsAFormLargerThanItsWindow_data();
   void wheelScrollsAFormLargerThanItsWindow();
   void theStripGoesInFullScreenAndComesBack();
   void stripButtonsAreMinimizeThenCloseOnTheRight();
@@ -160,6 +254,17 @@ class TestWindowFrames : public QObject {
   void errorBoxKeepsTheSizeItIsGivenWhileStretched();
   void sizeLimitsAndTheSizeTakenBack_data();
   void sizeLimitsAndTheSizeTakenBack();
+  void formHasItsOwnSizeAgainBackInTheNormalState_data();
+  void formHasItsOwnSizeAgainBackInTheNormalState();
+  void toldSizeIsScaledByQtAndHoldsQtsOwnBar_data();
+  void toldSizeIsScaledByQtAndHoldsQtsOwnBar();
+  void offersAreReadFromTheCompositorsGlobals_data();
+  void offersAreReadFromTheCompositorsGlobals();
+  void compositorIsToldTheFormsSizeInTheNormalStateOnly();
+  void errorBoxTellsAndCommitsItsOwnSizeAtOnce();
+  void errorBoxTellsNothingWhileAMaximizeIsOnItsWay();
+  void errorBoxHasItsOwnSizeAgainBackInTheNormalState_data();
+  void errorBoxHasItsOwnSizeAgainBackInTheNormalState();
 };
 
 void TestWindowFrames::cleanup() {
@@ -216,6 +321,8 @@ void TestWindowFrames::formIsCentredWhereItFitsAndScrolledWhereNot_data() {
   // The bar across takes the room that made the form fit in height.
   QTest::newRow("narrower, just high enough")
       << Qt::WindowNoState << QSize(200, 205) << true << true;
+  // The bar down takes the room that made the form fit in width.
+  QTest::newRow("lower, just wide enough") << Qt::WindowNoState << QSize(305, 150) << true << true;
 }
 
 // Whatever size the window has, the form keeps its size and its controls their places in it:
@@ -247,10 +354,12 @@ void TestWindowFrames::formIsCentredWhereItFitsAndScrolledWhereNot() {
   if (QScrollBar* bar = f.Bar("FormScrollAcross")) {
     QCOMPARE(bar->geometry(), QRect(0, view.bottom() + 1, view.width(), bar->height()));
     QCOMPARE(bar->maximum(), kForm.width() - view.width());
+    QCOMPARE(bar->pageStep(), view.width());
   }
   if (QScrollBar* bar = f.Bar("FormScrollDown")) {
     QCOMPARE(bar->geometry(), QRect(view.right() + 1, 0, bar->width(), view.height()));
     QCOMPARE(bar->maximum(), kForm.height() - view.height());
+    QCOMPARE(bar->pageStep(), view.height());
   }
   if (state == Qt::WindowNoState && !imposed.isValid()) {
     QVERIFY(f.window.findChildren<QScrollBar*>().isEmpty());
@@ -306,23 +415,98 @@ void TestWindowFrames::everyControlIsReachableInASmallWindow() {
   }
 }
 
-// The wheel turned over the form, where no control takes it, scrolls the form as it scrolls a
-// page; the form's controls keep their places in it.
-void TestWindowFrames::wheelScrollsAFormLargerThanItsWindow() {
+void TestWindowFrames::aControlWiderOrHigherThanTheViewShowsItsCorner_data() {
+  QTest::addColumn<QSize>("imposed");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("before");  // the control that has the focus first
+  // The field is 120 x 24 at 8, 8; the corner button 80 x 24 at 212, 168.
+  QTest::newRow("field wider than the view") << QSize(100, 400) << "first"
+                                             << "middle";
+  QTest::newRow("button wider than the view, far right") << QSize(60, 400) << "last"
+                                                         << "first";
+  QTest::newRow("button higher than the view, far down") << QSize(460, 20) << "last"
+                                                         << "first";
+  QTest::newRow("button wider and higher than the view") << QSize(60, 34) << "last"
+                                                         << "first";
+}
+
+// A control larger than the view is scrolled to show its left and top edges, where its text
+// begins, not past them to its far side.
+void TestWindowFrames::aControlWiderOrHigherThanTheViewShowsItsCorner() {
+  QFETCH(QSize, imposed);
+  QFETCH(QString, control);
+  QFETCH(QString, before);
   FormFixture f(false);
   ShowAndWait(&f.window);
-  Impose(&f.window, QSize(460, 100));
-  QScrollBar* down = f.Bar("FormScrollDown");
-  QVERIFY(down != nullptr);
-  QCOMPARE(down->value(), 0);
+  Impose(&f.window, imposed);
+  auto* first = f.window.findChild<QWidget*>(before);
+  auto* focused = f.window.findChild<QWidget*>(control);
+  QVERIFY(first != nullptr && focused != nullptr);
+  first->setFocus();
+  QTRY_VERIFY(first->hasFocus());
+  focused->setFocus();
+  QTRY_VERIFY(focused->hasFocus());
+  const QRect view = f.View();
+  const QRect place = focused->geometry();
+  QCOMPARE(f.Moved(), QString());
+  if (place.width() > view.width()) {
+    QCOMPARE(place.left(), view.left());
+  } else {
+    QVERIFY2(place.left() >= view.left() && place.right() <= view.right(), qPrintable(control));
+  }
+  if (place.height() > view.height()) {
+    QCOMPARE(place.top(), view.top());
+  } else {
+    QVERIFY2(place.top() >= view.top() && place.bottom() <= view.bottom(), qPrintable(control));
+  }
+}
+
+void TestWindowFrames::wheelScrollsAFormLargerThanItsWindow_data() {
+  QTest::addColumn<QSize>("imposed");
+  QTest::addColumn<QPoint>("turn");    // the wheel's angle, as the window system gives it
+  QTest::addColumn<bool>("sideways");  // whether the form moves sideways
+  const QPoint wheel(0, -120);
+  const QPoint tilt(-120, 0);
+  QTest::newRow("lower, the wheel") << QSize(460, 100) << wheel << false;
+  // A form that only does not fit in width is scrolled across by the wheel.
+  QTest::newRow("narrower, the wheel") << QSize(150, 400) << wheel << true;
+  QTest::newRow("narrower, the wheel tilted") << QSize(150, 400) << tilt << true;
+  QTest::newRow("narrower and lower, the wheel") << QSize(150, 100) << wheel << false;
+  QTest::newRow("narrower and lower, the wheel tilted") << QSize(150, 100) << tilt << true;
+}
+
+// The wheel turned over the form, where no control takes it, scrolls the form as it scrolls a
+// page: down where the form is too high, across where it is only too wide or the wheel is
+// tilted; the form's controls keep their places in it.
+void TestWindowFrames::wheelScrollsAFormLargerThanItsWindow() {
+  QFETCH(QSize, imposed);
+  QFETCH(QPoint, turn);
+  QFETCH(bool, sideways);
+  FormFixture f(false);
+  ShowAndWait(&f.window);
+  Impose(&f.window, imposed);
+  QScrollBar* moving = f.Bar(sideways ? "FormScrollAcross" : "FormScrollDown");
+  QScrollBar* still = f.Bar(sideways ? "FormScrollDown" : "FormScrollAcross");
+  QVERIFY(moving != nullptr);
+  QCOMPARE(moving->value(), 0);
   // Between the field and the middle button: the form itself.
   const QPoint over(40, 60);
   QCOMPARE(f.window.childAt(over), nullptr);
   QWindowSystemInterface::handleWheelEvent(f.window.windowHandle(), QPointF(over),
-                                           QPointF(f.window.mapToGlobal(over)), QPoint(),
-                                           QPoint(0, -120));
-  QTRY_VERIFY(down->value() > 0);
-  QCOMPARE(f.FormCorner(), QPoint((f.View().width() - kForm.width()) / 2, -down->value()));
+                                           QPointF(f.window.mapToGlobal(over)), QPoint(), turn);
+  QTRY_VERIFY(moving->value() > 0);
+  if (still != nullptr) QCOMPARE(still->value(), 0);
+  const QRect view = f.View();
+  const QPoint corner = f.FormCorner();
+  if (sideways) {
+    QCOMPARE(corner.x(), -moving->value());
+  } else {
+    QCOMPARE(corner.y(), -moving->value());
+  }
+  if (still == nullptr) {
+    QCOMPARE(sideways ? corner.y() : corner.x(),
+             sideways ? (view.height() - kForm.height()) / 2 : (view.width() - kForm.width()) / 2);
+  }
   QCOMPARE(f.Moved(), QString());
 }
 
@@ -363,6 +547,10 @@ void TestWindowFrames::theStripGoesInFullScreenAndComesBack() {
 void TestWindowFrames::stripButtonsAreMinimizeThenCloseOnTheRight() {
   QWidget window;
   window.resize(399, 317);
+  // An icon of one colour, all of it opaque, to find where the strip paints it.
+  QPixmap icon(64, 64);
+  icon.fill(QColor(0, 200, 0));
+  window.setWindowIcon(QIcon(icon));
   auto* strip =
       new bulls::TitleStrip(&window, bulls::MinimizeButtonName(), bulls::CloseButtonName());
   ShowAndWait(&window);
@@ -384,6 +572,16 @@ void TestWindowFrames::stripButtonsAreMinimizeThenCloseOnTheRight() {
     QVERIFY(strip->rect().contains(button->geometry()));
   }
   QCOMPARE(strip->height(), bulls::TitleStrip::kHeight);
+  // One gap everywhere along the bar: left of the icon, between the buttons and right of close.
+  const QImage drawn = strip->grab().toImage();
+  int icon_gap = 0;
+  while (icon_gap < drawn.width() &&
+         drawn.pixelColor(icon_gap, drawn.height() / 2) != QColor(0, 200, 0)) {
+    ++icon_gap;
+  }
+  QVERIFY2(icon_gap > 0 && icon_gap < 16, qPrintable(QString::number(icon_gap)));
+  QCOMPARE(close->geometry().left() - minimize->geometry().right() - 1, icon_gap);
+  QCOMPARE(strip->width() - close->geometry().right() - 1, icon_gap);
 }
 
 // «Закрыть» closes the window, as a title bar's close does (the splash's close ends the
@@ -598,6 +796,217 @@ void TestWindowFrames::sizeLimitsAndTheSizeTakenBack() {
     f.window.setWindowState(Qt::WindowNoState);
     QTRY_COMPARE(f.window.size(), kForm);
   }
+}
+
+void TestWindowFrames::formHasItsOwnSizeAgainBackInTheNormalState_data() {
+  QTest::addColumn<bool>("wayland");
+  QTest::addColumn<Qt::WindowState>("state");
+  QTest::addColumn<bool>("size_first");
+  for (const bool wayland : {false, true}) {
+    const char* system = wayland ? "Wayland" : "X11";
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+      const char* stretched = state == Qt::WindowMaximized ? "maximized" : "full screen";
+      QTest::addRow("%s, %s, the size first", system, stretched) << wayland << state << true;
+      QTest::addRow("%s, %s, the state first", system, stretched) << wayland << state << false;
+    }
+  }
+}
+
+// Back from maximized or full screen, the window system may give the window a size of its own
+// (KWin: its frame's size less its title bar), before it tells the state or after: the window
+// has its form's size again all the same.
+void TestWindowFrames::formHasItsOwnSizeAgainBackInTheNormalState() {
+  QFETCH(bool, wayland);
+  QFETCH(Qt::WindowState, state);
+  QFETCH(bool, size_first);
+  bulls::SetOnWayland(wayland);
+  FormFixture f(false);
+  ShowAndWait(&f.window);
+  QWindow* handle = f.window.windowHandle();
+  const QSize screen = f.window.screen()->availableGeometry().size();
+  WindowSystemGives(handle, state, screen, size_first);
+  QTRY_COMPARE(f.window.size(), screen);
+  QVERIFY(bulls::Stretched(&f.window));
+  WindowSystemGives(handle, Qt::WindowNoState, kForm - QSize(0, 30), size_first);
+  QTRY_COMPARE(f.window.size(), kForm);
+  QVERIFY(!bulls::Stretched(&f.window));
+  QCOMPARE(f.FormCorner(), QPoint(0, 0));
+  QCOMPARE(f.Moved(), QString());
+}
+
+void TestWindowFrames::toldSizeIsScaledByQtAndHoldsQtsOwnBar_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<qreal>("window_ratio");
+  QTest::addColumn<qreal>("platform_ratio");
+  QTest::addColumn<QMargins>("frame");
+  QTest::addColumn<QSize>("told");
+  const QMargins none;
+  // Qt's own bar on weston: a title above, a border on every side, each of its own width.
+  const QMargins bar(3, 31, 4, 5);
+  QTest::newRow("no scale, no bar") << QSize(399, 317) << 1.0 << 1.0 << none << QSize(399, 317);
+  QTest::newRow("no scale, Qt's bar") << QSize(399, 317) << 1.0 << 1.0 << bar << QSize(406, 353);
+  // The output's scale is the buffer's: the compositor counts in the same pixels.
+  QTest::newRow("output scale 2") << QSize(399, 317) << 2.0 << 2.0 << bar << QSize(406, 353);
+  QTest::newRow("QT_SCALE_FACTOR=1.5") << QSize(300, 200) << 1.5 << 1.0 << none << QSize(450, 300);
+  QTest::newRow("QT_SCALE_FACTOR=1.5, output scale 2, Qt's bar")
+      << QSize(300, 200) << 3.0 << 2.0 << bar << QSize(457, 336);
+  // Rounded as Qt rounds a scaled size: 498.75 x 396.25.
+  QTest::newRow("QT_SCALE_FACTOR=1.25, rounded")
+      << QSize(399, 317) << 1.25 << 1.0 << none << QSize(499, 396);
+  QTest::newRow("QT_SCALE_FACTOR=0.5") << QSize(399, 317) << 0.5 << 1.0 << bar << QSize(207, 195);
+}
+
+// The compositor is told the window's size in its own pixels, Qt's bar included, as both the
+// smallest and the largest size: a fixed window, which a tiling compositor floats and none
+// offers to resize.
+void TestWindowFrames::toldSizeIsScaledByQtAndHoldsQtsOwnBar() {
+  QFETCH(QSize, size);
+  QFETCH(qreal, window_ratio);
+  QFETCH(qreal, platform_ratio);
+  QFETCH(QMargins, frame);
+  QFETCH(QSize, told);
+  QCOMPARE(bulls::wayland::ToldSize(size, window_ratio, platform_ratio, frame), told);
+  const bulls::wayland::SizeLimits limits = bulls::wayland::FixedLimits(told);
+  QCOMPARE(limits.min, told);
+  QCOMPARE(limits.max, told);
+}
+
+void TestWindowFrames::offersAreReadFromTheCompositorsGlobals_data() {
+  QTest::addColumn<QList<QByteArray>>("globals");
+  QTest::addColumn<bool>("title_bars");
+  QTest::addColumn<bool>("gtk_shell");
+  const QList<QByteArray> shell{"wl_compositor", "wl_subcompositor", "wl_shm",       "wl_seat",
+                                "wl_output",     "xdg_wm_base",      "wp_viewporter"};
+  QTest::newRow("weston") << shell + QList<QByteArray>{"weston_desktop_shell"} << false << false;
+  QTest::newRow("sway") << shell + QList<QByteArray>{"zxdg_decoration_manager_v1",
+                                                     "zwlr_layer_shell_v1"}
+                        << true << false;
+  QTest::newRow("KWin") << shell + QList<QByteArray>{"org_kde_kwin_server_decoration_manager",
+                                                     "zxdg_decoration_manager_v1"}
+                        << true << false;
+  QTest::newRow("mutter") << shell + QList<QByteArray>{"gtk_shell1",
+                                                       "gtk_primary_selection_device_manager"}
+                          << false << true;
+  // KWin's older protocol alone is not the one Qt's plugin asks for its bars.
+  QTest::newRow("KWin's own decoration protocol only")
+      << shell + QList<QByteArray>{"org_kde_kwin_server_decoration_manager"} << false << false;
+  QTest::newRow("names that only begin alike")
+      << shell + QList<QByteArray>{"zxdg_decoration_manager", "gtk_shell"} << false << false;
+  QTest::newRow("no globals") << QList<QByteArray>{} << false << false;
+}
+
+// The compositor draws the windows' bars where it offers server-side decorations, and is
+// mutter where it offers GNOME's shell protocol.
+void TestWindowFrames::offersAreReadFromTheCompositorsGlobals() {
+  QFETCH(QList<QByteArray>, globals);
+  QFETCH(bool, title_bars);
+  QFETCH(bool, gtk_shell);
+  const bulls::wayland::Offers offers = bulls::wayland::OffersFrom(globals);
+  QCOMPARE(offers.title_bars, title_bars);
+  QCOMPARE(offers.gtk_shell, gtk_shell);
+}
+
+// On Wayland the compositor is told the form's size, as the window's smallest and largest, when
+// the window is shown and whenever it is laid out again or back in the normal state; maximized
+// or full screen it is told nothing, since the compositor's size holds then.
+void TestWindowFrames::compositorIsToldTheFormsSizeInTheNormalStateOnly() {
+  bulls::SetOnWayland(true);
+  ToldRecorder seen;
+  FormFixture f(false);
+  ShowAndWait(&f.window);
+  QWindow* handle = f.window.windowHandle();
+  const QSize fixed = Framed(handle, kForm);
+  QTRY_VERIFY(!seen.For(handle).isEmpty());
+  for (const bulls::wayland::Told& told : seen.For(handle)) {
+    QCOMPARE(told.limits.min, fixed);
+    QCOMPARE(told.limits.max, fixed);
+  }
+  const QSize screen = f.window.screen()->availableGeometry().size();
+  WindowSystemGives(handle, Qt::WindowMaximized, screen, true);
+  QTRY_COMPARE(f.window.size(), screen);
+  Settle();
+  seen.Forget();
+  // Laid out again and shown again while maximized.
+  QCoreApplication::postEvent(&f.window, new QEvent(QEvent::LayoutRequest));
+  QWindowSystemInterface::handleExposeEvent(handle, QRect(QPoint(0, 0), screen));
+  Settle();
+  QCOMPARE(seen.For(handle).size(), 0);
+  WindowSystemGives(handle, Qt::WindowNoState, kForm, false);
+  QTRY_VERIFY(!seen.For(handle).isEmpty());
+  for (const bulls::wayland::Told& told : seen.For(handle)) {
+    QCOMPARE(told.limits.min, fixed);
+    QCOMPARE(told.limits.max, fixed);
+  }
+}
+
+// On Wayland the error box lays itself out, fixing its size and clearing it again as Qt tells
+// the compositor; its own size is told after, and committed at once, so that it holds before
+// the box's first frame.
+void TestWindowFrames::errorBoxTellsAndCommitsItsOwnSizeAtOnce() {
+  bulls::SetOnWayland(true);
+  const ToldRecorder seen;
+  WithErrorBox([&seen](QMessageBox* box) {
+    QTRY_VERIFY(seen.Committed(box->windowHandle(), box->size()));
+    QCOMPARE(box->minimumSize(), QSize(0, 0));
+    QCOMPARE(box->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  });
+}
+
+// A maximize asked from the box's own window (Qt's title bar asks so) is known at once, before
+// the compositor answers: a box laid out again in between keeps out of the way, fixes no size
+// of its own and tells the compositor nothing, which would answer the maximize with the box's
+// own size (weston then ends the program).
+void TestWindowFrames::errorBoxTellsNothingWhileAMaximizeIsOnItsWay() {
+  bulls::SetOnWayland(true);
+  ToldRecorder seen;
+  WithErrorBox([&seen](QMessageBox* box) {
+    const QSize own = box->size();
+    Settle();
+    seen.Forget();
+    box->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QVERIFY(bulls::Stretched(box));
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label != nullptr);
+    label->setText(QStringLiteral("ошибка в тесте, и текст длиннее прежнего"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(seen.For(box->windowHandle()).size(), 0);
+    QCOMPARE(box->minimumSize(), QSize(0, 0));
+    QTRY_VERIFY(box->width() > own.width() && box->height() > own.height());
+  });
+}
+
+void TestWindowFrames::errorBoxHasItsOwnSizeAgainBackInTheNormalState_data() {
+  QTest::addColumn<Qt::WindowState>("state");
+  QTest::addColumn<bool>("size_first");
+  QTest::addColumn<QSize>("more");  // what the window system's normal size has more than the box
+  QTest::newRow("maximized, the size first, larger")
+      << Qt::WindowMaximized << true << QSize(40, 30);
+  QTest::newRow("maximized, the size first, smaller")
+      << Qt::WindowMaximized << true << QSize(0, -30);
+  QTest::newRow("maximized, the state first, smaller")
+      << Qt::WindowMaximized << false << QSize(0, -30);
+  QTest::newRow("full screen, the size first, larger")
+      << Qt::WindowFullScreen << true << QSize(40, 30);
+}
+
+// On Wayland, back from maximized or full screen with another size from the window system, the
+// error box has its own size again, whichever of the two comes first.
+void TestWindowFrames::errorBoxHasItsOwnSizeAgainBackInTheNormalState() {
+  QFETCH(Qt::WindowState, state);
+  QFETCH(bool, size_first);
+  QFETCH(QSize, more);
+  bulls::SetOnWayland(true);
+  WithErrorBox([&](QMessageBox* box) {
+    const QSize own = box->size();
+    QWindow* handle = box->windowHandle();
+    const QSize screen = box->screen()->availableGeometry().size();
+    WindowSystemGives(handle, state, screen, size_first);
+    QTRY_COMPARE(box->size(), screen);
+    WindowSystemGives(handle, Qt::WindowNoState, own + more, size_first);
+    QTRY_COMPARE(box->size(), own);
+    Settle();
+    QCOMPARE(box->size(), own);
+  });
 }
 
 QTEST_MAIN(TestWindowFrames)
