@@ -195,6 +195,8 @@ void TestShellStartup::startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow()
   QCOMPARE(all[2], 124);
   QCOMPARE(all[5040], 9876);
   QVERIFY(!QGuiApplication::windowIcon().isNull());
+  // The desktop finds its entry, the icon and the name it lists by this, the Wayland app id.
+  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.tovilark.BullsAndCows"));
 }
 
 // Two windows made one after the other draw different sequences.
