@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -86,11 +87,14 @@ struct AnswerCase {
   bool valid;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+  *os << c.bulls << " bulls, " << c.cows << " cows";
+}
+
 class AnswerIsValidTest : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerIsValidTest, TakesCountsFrom0To4WhoseSumIsAtMost4) {
-  EXPECT_EQ(AnswerIsValid(GetParam().bulls, GetParam().cows), GetParam().valid)
-      << GetParam().bulls << " bulls, " << GetParam().cows << " cows";
+  EXPECT_EQ(AnswerIsValid(GetParam().bulls, GetParam().cows), GetParam().valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerIsValidTest,
