@@ -248,6 +248,8 @@ class TestWindowFrames : public QObject {
   void stripCloseClosesAndMinimizeMinimizes();
   void stripMovesTheWindowOnTheLeftButtonOnly_data();
   void stripMovesTheWindowOnTheLeftButtonOnly();
+  void windowsDrawTheirOwnBarsOnlyOnWaylandWhereTheCompositorDrawsNone_data();
+  void windowsDrawTheirOwnBarsOnlyOnWaylandWhereTheCompositorDrawsNone();
   void splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked_data();
   void splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked();
   void errorBoxKeepsTheSizeItIsGivenWhileStretched_data();
@@ -633,6 +635,25 @@ void TestWindowFrames::stripMovesTheWindowOnTheLeftButtonOnly() {
   } else {
     QCOMPARE(window.pos(), before);
   }
+}
+
+void TestWindowFrames::windowsDrawTheirOwnBarsOnlyOnWaylandWhereTheCompositorDrawsNone_data() {
+  QTest::addColumn<bool>("wayland");
+  QTest::addColumn<bool>("own");
+  QTest::newRow("X11: the window manager draws them") << false << false;
+  // The offscreen platform has no compositor, whose offers are then none, as weston's are.
+  QTest::newRow("Wayland, a compositor that offers no bars") << true << true;
+}
+
+// Left to the window system, the splash has its own bar only on a Wayland compositor that
+// offers to draw none (the offers themselves are read from its globals, tested apart).
+void TestWindowFrames::windowsDrawTheirOwnBarsOnlyOnWaylandWhereTheCompositorDrawsNone() {
+  QFETCH(bool, wayland);
+  QFETCH(bool, own);
+  bulls::SetOnWayland(wayland);
+  QCOMPARE(bulls::DrawOwnTitleBars(), own);
+  TForm2 splash;
+  QCOMPARE(splash.findChild<bulls::TitleStrip*>() != nullptr, own);
 }
 
 void TestWindowFrames::splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked_data() {
