@@ -1,7 +1,8 @@
 // The windows' frames without a desktop: where a window opens, the form kept whole at every size
 // and in every state (centred where it fits, scrolled where it does not, with the focus in
-// sight), the splash's own title strip and its buttons, and the error box stretched by the
-// window system. The desktop checks (tests/desktop) do the same end to end on real compositors.
+// sight), the splash's own title strip and its buttons, the error box stretched by the window
+// system, and what a Wayland compositor is told of the windows' sizes and when, seen in its
+// place. The desktop checks (tests/desktop) do the same end to end on real compositors.
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QAbstractButton>
