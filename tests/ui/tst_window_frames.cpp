@@ -127,6 +127,12 @@ QPoint Arrow(QScrollBar* bar, QStyle::SubControl arrow) {
   return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
 }
 
+// `size` with the frame the window system draws around `window`: what a compositor is told.
+QSize Framed(const QWindow* window, QSize size) {
+  const QMargins frame = window->frameMargins();
+  return size + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
 // What the windows tell the compositor of their size, seen in its place while this lives.
 class ToldRecorder {
  public:
@@ -148,8 +154,7 @@ class ToldRecorder {
 
   // Whether `size`, with the window's frame, was told for `window` and committed at once.
   bool Committed(const QWindow* window, QSize size) const {
-    const QMargins frame = window->frameMargins();
-    const QSize framed = size + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize framed = Framed(window, size);
     for (const bulls::wayland::Told& t : For(window)) {
       if (t.committed && t.limits.min == framed && t.limits.max == framed) return true;
     }
@@ -161,12 +166,6 @@ class ToldRecorder {
  private:
   QList<bulls::wayland::Told> told_;
 };
-
-// `size` with the frame the window system draws around `window`: what a compositor is told.
-QSize Framed(const QWindow* window, QSize size) {
-  const QMargins frame = window->frameMargins();
-  return size + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-}
 
 // Returns once the events posted and queued by now have been handled, and the calls they put
 // off until after the window system's queue (two turns of the loop) too.
