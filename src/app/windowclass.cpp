@@ -1,5 +1,3 @@
-#include "windowclass_p.h"
-
 #include <xcb/xcb.h>
 
 #include <QByteArray>
@@ -15,6 +13,7 @@
 
 #include "layout/formstates.h"
 #include "ui/program.h"
+#include "windowclass_p.h"
 
 namespace bulls {
 
@@ -33,9 +32,8 @@ QByteArray InstanceName(xcb_connection_t* connection, xcb_window_t window) {
                            xcb_get_property_value_length(reply.get()));
     instance = value.left(value.indexOf('\0'));
   }
-  const bool plain = !instance.isEmpty() && std::all_of(instance.begin(), instance.end(), [](char c) {
-    return c > ' ' && c < 0x7f;
-  });
+  const bool plain = !instance.isEmpty() && std::all_of(instance.begin(), instance.end(),
+                                                        [](char c) { return c > ' ' && c < 0x7f; });
   return plain ? instance : QByteArrayLiteral("bulls-and-cows");
 }
 
