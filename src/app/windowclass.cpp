@@ -37,10 +37,16 @@ QByteArray InstanceName(xcb_connection_t* connection, xcb_window_t window) {
   return plain ? instance : QByteArrayLiteral("bulls-and-cows");
 }
 
-void WriteClass(QWindow* window) {
+// The X server's connection, on the xcb platform; the offscreen platform answers for X11 too,
+// with no connection.
+xcb_connection_t* XcbConnection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || window->handle() == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+void WriteClass(QWindow* window) {
+  xcb_connection_t* connection = XcbConnection();
+  if (connection == nullptr || window->handle() == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
   const QByteArray value = InstanceName(connection, id) + '\0' + DesktopEntryId().toLatin1() + '\0';
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
@@ -68,7 +74,7 @@ class ClassWriter : public QObject {
 }  // namespace
 
 void NameWindowsForTheDesktop() {
-  if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>() == nullptr) return;
+  if (XcbConnection() == nullptr) return;
   static QPointer<ClassWriter> writer;
   if (writer != nullptr) return;
   writer = new ClassWriter(qApp);
