@@ -944,6 +944,21 @@ void TestWindowStates::playingByKeysMarksNoWindowUrgent() {
     QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
   } while (QApplication::focusWidget() != first && tabs < 40);
   QVERIFY(tabs > 5);
+  // An error box takes the focus and, closed, asks for the game window's activation again.
+  QTimer::singleShot(0, Form1, [] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    static_cast<void>(QTest::qWaitFor([box] { return box->isActiveWindow(); }, kPatienceMs));
+    box->close();
+  });
+  bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
+  if (bulls::OnWayland()) {
+    WaitForTheCompositor();
+    if (QTest::currentTestFailed()) return;
+  }
+  QVERIFY2(SwayUrgent().isEmpty(), qPrintable(QStringLiteral("after the error box: ") +
+                                              SwayUrgent().join(QLatin1String(", "))));
 }
 
 int main(int argc, char** argv) {
