@@ -18,7 +18,7 @@
 #include "ui/banner/banner.h"
 #include "ui/program.h"
 #include "ui/unit1/Unit1.h"
-#include "windowclass_p.h"
+#include "windowsystem_p.h"
 
 namespace bulls {
 

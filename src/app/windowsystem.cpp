@@ -13,7 +13,7 @@
 
 #include "layout/formstates.h"
 #include "ui/program.h"
-#include "windowclass_p.h"
+#include "windowsystem_p.h"
 
 namespace bulls {
 

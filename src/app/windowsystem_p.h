@@ -1,4 +1,5 @@
-// What the desktop is told about the program's windows beyond what Qt tells it.
+// What the window system is told about the program's windows beyond what Qt tells it, and what
+// it is not asked.
 #pragma once
 
 namespace bulls {
