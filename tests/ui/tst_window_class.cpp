@@ -62,6 +62,11 @@ void PrintClass(const char* subject, const QWidget* window) {
 // box over it, each shown as the player sees it.
 int Probe(int argc, char** argv) {
   const auto app = bulls::MakeApplication(argc, argv);
+  // A box that never shows would hold the probe in its loop: the probe says so and ends.
+  QTimer::singleShot(30000, qApp, [] {
+    std::fprintf(stderr, "the probe was still running after 30 s\n");
+    std::_Exit(2);
+  });
   bulls::StartUp();
   if (!QTest::qWaitForWindowExposed(Form2)) return 1;
   PrintClass("splash", Form2);
@@ -154,7 +159,7 @@ void TestWindowClass::everyWindowCarriesTheEntrysClassInAscii() {
   if (!resource_name.isEmpty()) env.insert(QStringLiteral("RESOURCE_NAME"), resource_name);
   probe.setProcessEnvironment(env);
   probe.start(QCoreApplication::applicationFilePath());
-  QVERIFY(probe.waitForFinished(60000));
+  QVERIFY2(probe.waitForFinished(60000), probe.readAllStandardError().right(600).constData());
   QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
            probe.readAllStandardError().right(600).constData());
   QMap<QByteArray, QByteArray> seen;
