@@ -11,8 +11,8 @@ void NameWindowsForTheDesktop();
 
 // On Wayland, the program asks the compositor to activate a window only when it means a window
 // to come to the front: Qt 6.4's Wayland plugin asks for it at every change of the focused
-// control, and sway marks a window urgent when such a request lands after the focus has moved
-// to another window.
+// control (Qt 6.8 no longer does), and sway marks a window urgent when such a request lands
+// after the focus has moved to another window.
 void AskNoActivationOnFocusChange();
 
 }  // namespace bulls
