@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -459,6 +460,7 @@ class TestWindowStates : public QObject {
   void aNarrowTileLeavesEveryControlReachable();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack_data();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack();
+  void playingByKeysMarksNoWindowUrgent();
 
  private:
   QWidget* StartWith(Subject subject, QSize& size);
@@ -834,6 +836,129 @@ void TestWindowStates::aNormalWindowGivenAnotherSizeTakesItsOwnBack() {
   window->resize(window->size() + QSize(120, 80));
   QTRY_COMPARE_WITH_TIMEOUT(window->size(), form.size + QSize(0, form.top), kPatienceMs);
   QCOMPARE(FormFault(window, form, Qt::WindowNoState), QString());
+}
+
+namespace {
+
+// Whether a key came from the window system since it was made.
+class KeySeen : public QObject {
+ public:
+  explicit KeySeen(Qt::Key key) : key_(key) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == key_ &&
+        event->spontaneous()) {
+      seen = true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+  bool seen = false;
+
+ private:
+  Qt::Key key_;
+};
+
+// The windows sway marks urgent, by title; empty when none is.
+QStringList SwayUrgent() {
+  QStringList urgent;
+  QList<QJsonObject> nodes{
+      QJsonDocument::fromJson(
+          Swaymsg({QStringLiteral("-t"), QStringLiteral("get_tree"), QStringLiteral("-r")}))
+          .object()};
+  while (!nodes.isEmpty()) {
+    const QJsonObject node = nodes.takeFirst();
+    if (node.value(QLatin1String("urgent")).toBool()) {
+      urgent << node.value(QLatin1String("type")).toString() + QLatin1Char(' ') +
+                    node.value(QLatin1String("name")).toString();
+    }
+    for (const char* kids : {"nodes", "floating_nodes"}) {
+      for (const QJsonValue kid : node.value(QLatin1String(kids)).toArray()) {
+        nodes << kid.toObject();
+      }
+    }
+  }
+  return urgent;
+}
+
+}  // namespace
+
+// sway marks a window urgent (a red title bar, the workspace too) when the program asks for its
+// activation and the focus is on another window by the time the request lands: Qt 6.4's Wayland
+// plugin asked at every change of the focused control, the window's getting the keyboard
+// included. The player tabs through the page, and after each Tab moves the focus to another
+// window before the program has read the compositor's answers, then back; no window may be
+// urgent then. On Wayland the seat has a keyboard (wtype's, after a Shift pressed on the game
+// window: Qt asks only with an input event's serial).
+void TestWindowStates::playingByKeysMarksNoWindowUrgent() {
+  if (!OnSway()) QSKIP("only sway is asked which window is urgent");
+  bulls::StartUp();
+  for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
+  Form2->Button1Click();
+  QVERIFY(QTest::qWaitForWindowExposed(Form1, kPatienceMs));
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
+  QProcess keyboard;
+  const struct Stop {
+    QProcess& process;
+    ~Stop() {
+      process.kill();
+      process.waitForFinished();
+    }
+  } stop{keyboard};
+  if (bulls::OnWayland()) {
+    KeySeen shift(Qt::Key_Shift);
+    keyboard.start(QStringLiteral("wtype"),
+                   {QStringLiteral("-s"), QStringLiteral("300"), QStringLiteral("-k"),
+                    QStringLiteral("Shift_L"), QStringLiteral("-s"), QStringLiteral("600000")});
+    QVERIFY2(keyboard.waitForStarted(), "wtype is missing; scripts/setup.sh installs it (wtype)");
+    QTRY_VERIFY_WITH_TIMEOUT(shift.seen, kPatienceMs);
+  }
+  // Another window to move the focus to: sway tiles it beside the floating game window.
+  QWidget neighbour;
+  neighbour.setWindowTitle(QStringLiteral("сосед"));
+  neighbour.resize(200, 200);
+  neighbour.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&neighbour, kPatienceMs));
+  QCOMPARE(SwayAsks(Form1, QStringLiteral("focus")), QString());
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
+  QWidget* first = QApplication::focusWidget();
+  QVERIFY(first != nullptr);
+  int tabs = 0;
+  do {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ++tabs;
+    // Whatever the Tab asked goes out; the focus moves on before the answers are read.
+    if (bulls::OnWayland()) {
+      auto* display = static_cast<wl_display*>(
+          QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+      wl_display_flush(display);
+    }
+    QCOMPARE(SwayAsks(&neighbour, QStringLiteral("focus")), QString());
+    if (bulls::OnWayland()) {
+      WaitForTheCompositor();
+      if (QTest::currentTestFailed()) return;
+    } else {
+      QTRY_VERIFY_WITH_TIMEOUT(neighbour.isActiveWindow(), kPatienceMs);
+    }
+    QVERIFY2(SwayUrgent().isEmpty(), qPrintable(QStringLiteral("after Tab %1: ").arg(tabs) +
+                                                SwayUrgent().join(QLatin1String(", "))));
+    QCOMPARE(SwayAsks(Form1, QStringLiteral("focus")), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
+  } while (QApplication::focusWidget() != first && tabs < 40);
+  QVERIFY(tabs > 5);
+  // An error box takes the focus and, closed, asks for the game window's activation again.
+  QTimer::singleShot(0, Form1, [] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    static_cast<void>(QTest::qWaitFor([box] { return box->isActiveWindow(); }, kPatienceMs));
+    box->close();
+  });
+  bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
+  if (bulls::OnWayland()) {
+    WaitForTheCompositor();
+    if (QTest::currentTestFailed()) return;
+  }
+  QVERIFY2(SwayUrgent().isEmpty(), qPrintable(QStringLiteral("after the error box: ") +
+                                              SwayUrgent().join(QLatin1String(", "))));
 }
 
 int main(int argc, char** argv) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/startup.h"
+#include "layout/formstates.h"
 #include "support/uitest.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
@@ -95,9 +96,12 @@ class TestShellStartup : public QObject {
   void closingTheSplashWindowOnScreenEndsTheProgram_data();
   void closingTheSplashWindowOnScreenEndsTheProgram();
   void hidingTheSplashWindowDoesNotEndTheProgram();
+  void tabbingAsksTheDesktopToActivateNoWindow_data();
+  void tabbingAsksTheDesktopToActivateNoWindow();
 };
 
 void TestShellStartup::cleanup() {
+  bulls::SetOnWayland(std::nullopt);
   bulls::ShutDown();
   SplashState = 0;
 }
@@ -278,6 +282,42 @@ void TestShellStartup::hidingTheSplashWindowDoesNotEndTheProgram() {
   QCOMPARE(code, kStillRunning);
   QVERIFY(!Form2->isVisible());
   QVERIFY(Form1->isVisible());
+}
+
+void TestShellStartup::tabbingAsksTheDesktopToActivateNoWindow_data() {
+  QTest::addColumn<bool>("wayland");
+  QTest::addColumn<bool>("asked");
+  QTest::newRow("Wayland") << true << false;
+  // No such request is made there, and the application's own listeners stay.
+  QTest::newRow("X11") << false << true;
+}
+
+// Qt 6.4's Wayland plugin asks the compositor to activate the focus window at every change of
+// the focused control, through a connection from the application's focusObjectChanged to the
+// application itself; sway marks the window urgent when such a request lands after the focus
+// moved on. The offscreen platform makes no such connection: the test makes one as the plugin
+// does, before the start-up, and counts the requests while the player tabs through the page.
+void TestShellStartup::tabbingAsksTheDesktopToActivateNoWindow() {
+  QFETCH(bool, wayland);
+  QFETCH(bool, asked);
+  bulls::SetOnWayland(wayland);
+  int requests = 0;
+  const QMetaObject::Connection plugin = QObject::connect(
+      qGuiApp, &QGuiApplication::focusObjectChanged, qGuiApp, [&requests] { ++requests; });
+  bulls::StartUp();
+  HandOver();
+  QVERIFY(QTest::qWaitForWindowActive(Form1));
+  QWidget* first = QApplication::focusWidget();
+  QVERIFY(first != nullptr);
+  QList<QWidget*> reached{first};
+  for (int i = 0; i < 40; ++i) {
+    uitest::PressKeyOnFocus(Qt::Key_Tab);
+    if (QApplication::focusWidget() == first) break;
+    reached << QApplication::focusWidget();
+  }
+  QObject::disconnect(plugin);
+  QVERIFY(reached.size() > 5);
+  QCOMPARE(requests > 0, asked);
 }
 
 QTEST_MAIN(TestShellStartup)
