@@ -82,11 +82,14 @@ void NameWindowsForTheDesktop() {
 }
 
 void AskNoActivationOnFocusChange() {
-  // Qt's plugin connects the application's focusObjectChanged to itself, with the application
-  // as the receiver; nothing of the game's is connected that way.
+  // Qt 6.4's plugin connects the application's focusObjectChanged to itself, with the
+  // application as the receiver; nothing of the game's is connected that way. Qt 6.8 makes no
+  // such connection, and a later Qt's own receivers are left alone.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   if (OnWayland()) {
     QObject::disconnect(qGuiApp, &QGuiApplication::focusObjectChanged, qGuiApp, nullptr);
   }
+#endif
 }
 
 }  // namespace bulls

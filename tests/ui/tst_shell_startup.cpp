@@ -287,7 +287,12 @@ void TestShellStartup::hidingTheSplashWindowDoesNotEndTheProgram() {
 void TestShellStartup::tabbingAsksTheDesktopToActivateNoWindow_data() {
   QTest::addColumn<bool>("wayland");
   QTest::addColumn<bool>("asked");
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   QTest::newRow("Wayland") << true << false;
+#else
+  // Qt 6.8's plugin asks nothing at a focus change: the application's own listeners stay.
+  QTest::newRow("Wayland") << true << true;
+#endif
   // No such request is made there, and the application's own listeners stay.
   QTest::newRow("X11") << false << true;
 }
