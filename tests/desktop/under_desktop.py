@@ -467,6 +467,8 @@ def main():
         return 1
     finally:
         signal.alarm(0)
+        # The cleaning up is bounded by itself, and not to be cut short.
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)
         end_desktop(helpers)
         log.close()
         seen = tail(log_path)
