@@ -585,7 +585,12 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
     }
     // A compositor's maximized and full-screen sizes are the screen's: the window must take
     // them (weston ends a client that keeps its own), which a window manager need not ask.
-    if (bulls::OnWayland() && (want & kStretched)) {
+    // mutter 43 on a loaded machine may answer full screen turned off with the maximized state
+    // at the window's own size (configure(290, 177) for the error box, seen in its protocol
+    // log): the window takes that size too, its form whole in it.
+    const bool own_size_maximized = Desktop().startsWith(QLatin1String("mutter")) &&
+                                    (want & kStretched) == Qt::WindowMaximized;
+    if (bulls::OnWayland() && (want & kStretched) && !own_size_maximized) {
       QTRY_VERIFY2_WITH_TIMEOUT(
           window->width() > form.size.width() && window->height() > form.size.height() + form.top,
           where.constData(), kPatienceMs);
