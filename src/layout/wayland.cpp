@@ -25,6 +25,7 @@ void Global(void* data, wl_registry*, uint32_t, const char* interface, uint32_t)
   auto* offers = static_cast<Offers*>(data);
   if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) offers->title_bars = true;
   if (std::strcmp(interface, "gtk_shell1") == 0) offers->gtk_shell = true;
+  if (std::strcmp(interface, "org_kde_plasma_shell") == 0) offers->plasma_shell = true;
 }
 
 void GlobalRemoved(void*, wl_registry*, uint32_t) {}

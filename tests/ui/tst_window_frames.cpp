@@ -122,6 +122,13 @@ QPoint Arrow(QScrollBar* bar, QStyle::SubControl arrow) {
   return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
 }
 
+// Who draws a Wayland window's title bar: Qt (weston, mutter), the compositor (sway), or the
+// compositor that gives the frame back short (KWin).
+enum class Bar { kQt, kCompositor, kCompositorShort };
+
+// Who gives a window another size: the window system (a compositor's configure) or the program.
+enum class Giver { kWindowSystem, kProgram };
+
 // A window whose close, and only its close, the test sees.
 class ClosingWindow : public QWidget {
  public:
@@ -163,6 +170,7 @@ class TestWindowFrames : public QObject {
 };
 
 void TestWindowFrames::cleanup() {
+  bulls::SetGivesTheFrameBackShort(std::nullopt);
   bulls::SetDrawOwnTitleBars(std::nullopt);
   bulls::SetOnWayland(std::nullopt);
   Form1 = nullptr;
@@ -545,18 +553,39 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
 
 void TestWindowFrames::sizeLimitsAndTheSizeTakenBack_data() {
   QTest::addColumn<bool>("wayland");
+  QTest::addColumn<Bar>("bar");
   QTest::addColumn<Qt::WindowState>("state");
   QTest::addColumn<QSize>("given");
+  QTest::addColumn<Giver>("giver");
   QTest::addColumn<QSize>("kept");
+  const Giver compositor = Giver::kWindowSystem;
   // An invalid size kept: whatever the window system gave, larger than the form.
-  QTest::newRow("X11") << false << Qt::WindowNoState << QSize() << kForm;
-  QTest::newRow("Wayland, larger") << true << Qt::WindowNoState << QSize(500, 330) << kForm;
-  QTest::newRow("Wayland, wider, lower")
-      << true << Qt::WindowNoState << QSize(500, 150) << QSize(kForm.width(), 150);
+  QTest::newRow("X11") << false << Bar::kQt << Qt::WindowNoState << QSize() << compositor << kForm;
+  QTest::newRow("Wayland, larger")
+      << true << Bar::kQt << Qt::WindowNoState << QSize(500, 330) << compositor << kForm;
+  QTest::newRow("Wayland, wider, lower") << true << Bar::kQt << Qt::WindowNoState << QSize(500, 150)
+                                         << compositor << QSize(kForm.width(), 150);
   QTest::newRow("Wayland, a tile")
-      << true << Qt::WindowNoState << QSize(200, 150) << QSize(200, 150);
-  QTest::newRow("Wayland, maximized") << true << Qt::WindowMaximized << QSize() << QSize();
-  QTest::newRow("Wayland, full screen") << true << Qt::WindowFullScreen << QSize() << QSize();
+      << true << Bar::kQt << Qt::WindowNoState << QSize(200, 150) << compositor << QSize(200, 150);
+  QTest::newRow("Wayland, maximized")
+      << true << Bar::kQt << Qt::WindowMaximized << QSize() << compositor << QSize();
+  QTest::newRow("Wayland, full screen")
+      << true << Bar::kQt << Qt::WindowFullScreen << QSize() << compositor << QSize();
+  // sway's tile, larger than the form: sway 1.10 shows a smaller window in its top left corner.
+  QTest::newRow("the compositor's bar, a large tile")
+      << true << Bar::kCompositor << Qt::WindowNoState << QSize(1276, 997) << compositor
+      << QSize(1276, 997);
+  QTest::newRow("the compositor's bar, a small tile")
+      << true << Bar::kCompositor << Qt::WindowNoState << QSize(200, 150) << compositor
+      << QSize(200, 150);
+  QTest::newRow("the compositor's bar, larger by the program")
+      << true << Bar::kCompositor << Qt::WindowNoState << QSize(500, 330) << Giver::kProgram
+      << kForm;
+  // KWin with "no titlebar and frame" turned off again: the window short by KWin's bar.
+  QTest::newRow("the frame given back short") << true << Bar::kCompositorShort << Qt::WindowNoState
+                                              << kForm - QSize(0, 37) << compositor << kForm;
+  QTest::newRow("the frame given back short, maximized")
+      << true << Bar::kCompositorShort << Qt::WindowMaximized << QSize() << compositor << QSize();
 }
 
 // The window system is told the window's size: on X11 by its limits (which a tiling compositor's
@@ -564,14 +593,20 @@ void TestWindowFrames::sizeLimitsAndTheSizeTakenBack_data() {
 // since Qt's Wayland plugin would hold every size a compositor configures to the limits and
 // weston ends a client that answers a maximize with another size. There a normal window given
 // more than its form (dragged by its edges, Qt's rounding at a scale) shrinks back to it, once
-// the events queued by then have come; less (a tile, a small screen) it keeps, and maximized or
-// full screen it keeps what it was given; back in the normal state it has the form's size.
+// the events queued by then have come, unless the compositor that draws the bar gave it (a
+// tile), where the form is centred in it; less (a tile, a small screen) it keeps, unless the
+// compositor gives the frame back short; maximized or full screen it keeps what it was given;
+// back in the normal state it has the form's size.
 void TestWindowFrames::sizeLimitsAndTheSizeTakenBack() {
   QFETCH(bool, wayland);
+  QFETCH(Bar, bar);
   QFETCH(Qt::WindowState, state);
   QFETCH(QSize, given);
+  QFETCH(Giver, giver);
   QFETCH(QSize, kept);
   bulls::SetOnWayland(wayland);
+  bulls::SetDrawOwnTitleBars(bar == Bar::kQt);
+  bulls::SetGivesTheFrameBackShort(bar == Bar::kCompositorShort);
   FormFixture f(false);
   if (wayland) {
     QCOMPARE(f.window.minimumSize(), QSize(0, 0));
@@ -583,17 +618,28 @@ void TestWindowFrames::sizeLimitsAndTheSizeTakenBack() {
   ShowAndWait(&f.window);
   QCOMPARE(f.window.size(), kForm);
   if (state != Qt::WindowNoState) f.window.setWindowState(state);
-  if (given.isValid()) f.window.windowHandle()->resize(given);
+  if (given.isValid()) {
+    if (giver == Giver::kProgram) {
+      f.window.resize(given);
+    } else {
+      // As a compositor's configure reaches the window.
+      QWindowSystemInterface::handleGeometryChange(
+          f.window.windowHandle(), QRect(f.window.windowHandle()->position(), given));
+    }
+  }
   if (kept.isValid()) {
     QTRY_COMPARE(f.window.size(), kept);
   } else {
     QTRY_VERIFY(f.window.width() > kForm.width() && f.window.height() > kForm.height());
     kept = f.window.size();
   }
-  // Still so after the queued events, and the form in its place.
+  // Still so after the queued events, and the form in its place, in the middle where it fits.
   QTest::qWait(50);
   QCOMPARE(f.window.size(), kept);
   QCOMPARE(f.Moved(), QString());
+  const QRect view = f.View();
+  QCOMPARE(f.FormCorner(), QPoint(qMax(0, (view.width() - kForm.width()) / 2),
+                                  qMax(0, (view.height() - kForm.height()) / 2)));
   if (state != Qt::WindowNoState) {
     f.window.setWindowState(Qt::WindowNoState);
     QTRY_COMPARE(f.window.size(), kForm);

@@ -35,6 +35,16 @@ bool DrawOwnTitleBars();
 // window system again.
 void SetDrawOwnTitleBars(std::optional<bool> own);
 
+// Whether the compositor gives a window its title bar back inside the size the window had
+// without one: KWin, when "no titlebar and frame" is turned off again, leaves the window that
+// much lower than its form. There a normal window given less than its form asks for the form's
+// size again; elsewhere less is the compositor's to give (a tile, a small screen).
+bool GivesTheFrameBackShort();
+
+// Decides GivesTheFrameBackShort() in place of the compositor, for a test; std::nullopt asks
+// the compositor again.
+void SetGivesTheFrameBackShort(std::optional<bool> short_frame);
+
 // Tells the window system that `window` keeps the size `size()` gives whenever it is neither
 // maximized nor full screen, so that a tiling compositor floats it and none offers to maximize
 // or resize it. On X11 and the other platforms that is the window's own size limits. On Wayland
