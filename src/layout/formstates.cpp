@@ -39,9 +39,9 @@ std::optional<bool>& OwnTitleBarsDecided() {
   return own;
 }
 
-std::optional<bool>& ShortFrameDecided() {
-  static std::optional<bool> short_frame;
-  return short_frame;
+std::optional<bool>& ResizesWithTheBarDecided() {
+  static std::optional<bool> resizes;
+  return resizes;
 }
 
 // The compositor's offer does not change while the program runs.
@@ -164,20 +164,21 @@ class FormKeeper : public QObject {
     const QSize own = WindowSize();
     const QSize now = window_->size();
     if (now == own) return;
-    if (now != now.boundedTo(own)) {
+    if (given && ResizesWithTheBar()) {
+      // KWin, taking the bar away or giving it back: the window asks for its form, which KWin
+      // then gives (it tiles no window of fixed size).
+      TakeBack([own](QSize) { return own; });
+    } else if (now != now.boundedTo(own)) {
       // Larger than the form: mutter lets a window be dragged larger by its edges, and Qt grows
-      // a window whose title bar it draws by a pixel at a scale of 2 (both draw no bar of their
-      // own); the window goes back to its form, as it does from a size the program gave. A
-      // compositor that draws the bar (KWin, sway) is told the size, and gives more only as its
+      // a window whose title bar it draws by a pixel at a scale of 2 (neither draws a bar of
+      // its own); the window goes back to its form, as it does from a size the program gave. A
+      // compositor that draws the bar and was told the size (sway) gives more only as its
       // layout, a tile: the window takes it, the form in the middle, as sway centres a window
       // smaller than its tile under X11 and sway 1.10 natively does not.
       if (given && !DrawOwnTitleBars()) return;
       TakeBack([own](QSize size) { return size.boundedTo(own); });
-      return;
     }
-    // Less than the form is the compositor's to give (a tile, a small screen), but where it
-    // gives the frame back short (KWin) the window asks for its form, which KWin then gives.
-    if (given && GivesTheFrameBackShort()) TakeBack([own](QSize) { return own; });
+    // Less than the form is the compositor's to give elsewhere: a tile, a small screen.
   }
 
   // Resizes the window to `size` of its size then, unless it is maximized or full screen by
@@ -341,13 +342,13 @@ void SetDrawOwnTitleBars(std::optional<bool> own) {
   OwnTitleBarsDecided() = own;
 }
 
-bool GivesTheFrameBackShort() {
-  if (ShortFrameDecided().has_value()) return *ShortFrameDecided();
+bool ResizesWithTheBar() {
+  if (ResizesWithTheBarDecided().has_value()) return *ResizesWithTheBarDecided();
   return OnWayland() && Compositor().plasma_shell;
 }
 
-void SetGivesTheFrameBackShort(std::optional<bool> short_frame) {
-  ShortFrameDecided() = short_frame;
+void SetResizesWithTheBar(std::optional<bool> resizes) {
+  ResizesWithTheBarDecided() = resizes;
 }
 
 void TellFixedSize(QWidget* window, std::function<QSize()> size) {

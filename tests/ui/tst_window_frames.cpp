@@ -123,8 +123,9 @@ QPoint Arrow(QScrollBar* bar, QStyle::SubControl arrow) {
 }
 
 // Who draws a Wayland window's title bar: Qt (weston, mutter), the compositor (sway), or the
-// compositor that gives the frame back short (KWin).
-enum class Bar { kQt, kCompositor, kCompositorShort };
+// compositor that resizes the window by its bar when it takes the bar away or gives it back
+// (KWin).
+enum class Bar { kQt, kCompositor, kCompositorResizing };
 
 // Who gives a window another size: the window system (a compositor's configure) or the program.
 enum class Giver { kWindowSystem, kProgram };
@@ -170,7 +171,7 @@ class TestWindowFrames : public QObject {
 };
 
 void TestWindowFrames::cleanup() {
-  bulls::SetGivesTheFrameBackShort(std::nullopt);
+  bulls::SetResizesWithTheBar(std::nullopt);
   bulls::SetDrawOwnTitleBars(std::nullopt);
   bulls::SetOnWayland(std::nullopt);
   Form1 = nullptr;
@@ -183,7 +184,8 @@ void TestWindowFrames::windowsOpenInTheMiddleOfTheScreen_data() {
   QTest::newRow("game window") << false;
 }
 
-// Both windows open whole on the screen, their middle at its middle.
+// Both windows open whole on the screen, the middle of the whole window, frame included, at its
+// middle (to a pixel, where the two sizes differ by an odd number).
 void TestWindowFrames::windowsOpenInTheMiddleOfTheScreen() {
   QFETCH(bool, splash);
   std::unique_ptr<QWidget> window;
@@ -194,19 +196,15 @@ void TestWindowFrames::windowsOpenInTheMiddleOfTheScreen() {
   }
   ShowAndWait(window.get());
   const QRect area = window->screen()->availableGeometry();
-  const QRect frame = window->frameGeometry();
-  QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("the window at %1,%2 %3 x %4")
-                                                .arg(frame.x())
-                                                .arg(frame.y())
-                                                .arg(frame.width())
-                                                .arg(frame.height())));
-  // A frame's border may make the two middles differ by its width.
-  const QPoint apart = frame.center() - area.center();
-  QVERIFY2(qAbs(apart.x()) <= frame.width() - window->width() &&
-               qAbs(apart.y()) <= frame.height() - window->height(),
-           qPrintable(QStringLiteral("%1 px across, %2 px down from the middle")
-                          .arg(apart.x())
-                          .arg(apart.y())));
+  // The offscreen platform frames a window as a window manager does, by a border of its own.
+  QVERIFY(window->frameGeometry().size() != window->size());
+  const auto apart = [&] { return window->frameGeometry().center() - area.center(); };
+  // Once the window system has framed the window.
+  QTRY_VERIFY2(qAbs(apart().x()) <= 1 && qAbs(apart().y()) <= 1,
+               qPrintable(QStringLiteral("%1 px across, %2 px down from the middle")
+                              .arg(apart().x())
+                              .arg(apart().y())));
+  QVERIFY(area.contains(window->frameGeometry()));
 }
 
 void TestWindowFrames::formIsCentredWhereItFitsAndScrolledWhereNot_data() {
@@ -581,11 +579,15 @@ void TestWindowFrames::sizeLimitsAndTheSizeTakenBack_data() {
   QTest::newRow("the compositor's bar, larger by the program")
       << true << Bar::kCompositor << Qt::WindowNoState << QSize(500, 330) << Giver::kProgram
       << kForm;
-  // KWin with "no titlebar and frame" turned off again: the window short by KWin's bar.
-  QTest::newRow("the frame given back short") << true << Bar::kCompositorShort << Qt::WindowNoState
-                                              << kForm - QSize(0, 37) << compositor << kForm;
-  QTest::newRow("the frame given back short, maximized")
-      << true << Bar::kCompositorShort << Qt::WindowMaximized << QSize() << compositor << QSize();
+  // KWin's "no titlebar and frame": on, the window as large as its frame was; off again, short
+  // by the bar.
+  QTest::newRow("the frame taken away") << true << Bar::kCompositorResizing << Qt::WindowNoState
+                                        << kForm + QSize(0, 37) << compositor << kForm;
+  QTest::newRow("the frame given back") << true << Bar::kCompositorResizing << Qt::WindowNoState
+                                        << kForm - QSize(0, 37) << compositor << kForm;
+  QTest::newRow("the frame given back, maximized")
+      << true << Bar::kCompositorResizing << Qt::WindowMaximized << QSize() << compositor
+      << QSize();
 }
 
 // The window system is told the window's size: on X11 by its limits (which a tiling compositor's
@@ -594,9 +596,9 @@ void TestWindowFrames::sizeLimitsAndTheSizeTakenBack_data() {
 // weston ends a client that answers a maximize with another size. There a normal window given
 // more than its form (dragged by its edges, Qt's rounding at a scale) shrinks back to it, once
 // the events queued by then have come, unless the compositor that draws the bar gave it (a
-// tile), where the form is centred in it; less (a tile, a small screen) it keeps, unless the
-// compositor gives the frame back short; maximized or full screen it keeps what it was given;
-// back in the normal state it has the form's size.
+// tile), where the form is centred in it; less (a tile, a small screen) it keeps; where the
+// compositor resizes it by the bar (KWin) it asks for its form's size again; maximized or full
+// screen it keeps what it was given; back in the normal state it has the form's size.
 void TestWindowFrames::sizeLimitsAndTheSizeTakenBack() {
   QFETCH(bool, wayland);
   QFETCH(Bar, bar);
@@ -606,7 +608,7 @@ void TestWindowFrames::sizeLimitsAndTheSizeTakenBack() {
   QFETCH(QSize, kept);
   bulls::SetOnWayland(wayland);
   bulls::SetDrawOwnTitleBars(bar == Bar::kQt);
-  bulls::SetGivesTheFrameBackShort(bar == Bar::kCompositorShort);
+  bulls::SetResizesWithTheBar(bar == Bar::kCompositorResizing);
   FormFixture f(false);
   if (wayland) {
     QCOMPARE(f.window.minimumSize(), QSize(0, 0));

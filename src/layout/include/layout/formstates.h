@@ -35,15 +35,15 @@ bool DrawOwnTitleBars();
 // window system again.
 void SetDrawOwnTitleBars(std::optional<bool> own);
 
-// Whether the compositor gives a window its title bar back inside the size the window had
-// without one: KWin, when "no titlebar and frame" is turned off again, leaves the window that
-// much lower than its form. There a normal window given less than its form asks for the form's
-// size again; elsewhere less is the compositor's to give (a tile, a small screen).
-bool GivesTheFrameBackShort();
+// Whether the compositor resizes a window by its title bar when it takes the bar away or gives
+// it back: KWin's "no titlebar and frame" makes the window as large as its frame was, and turned
+// off again fits the bar inside that size, leaving the window short by it. There a normal window
+// given any other size than its form asks for the form's size again.
+bool ResizesWithTheBar();
 
-// Decides GivesTheFrameBackShort() in place of the compositor, for a test; std::nullopt asks
+// Decides ResizesWithTheBar() in place of the compositor, for a test; std::nullopt asks
 // the compositor again.
-void SetGivesTheFrameBackShort(std::optional<bool> short_frame);
+void SetResizesWithTheBar(std::optional<bool> resizes);
 
 // Tells the window system that `window` keeps the size `size()` gives whenever it is neither
 // maximized nor full screen, so that a tiling compositor floats it and none offers to maximize
