@@ -37,9 +37,10 @@ BULLS_SCREEN_READER_PACKAGES=(orca at-spi2-core python3-pyatspi speech-dispatche
 # Xvfb, whose keys xdotool presses; metacity and openbox under Xvfb, asked through wmctrl; sway
 # (run as an unprivileged user through runuser) with its Xwayland, which lets the program's user
 # in through xhost; KWin with its own title bars (Breeze) and Xwayland, on a session bus of its
-# own (dbus-daemon, dbus-send).
+# own (dbus-daemon, dbus-send); where a window manager put a window and its frame, as it tells it
+# (xwininfo, xprop: x11-utils).
 BULLS_DESKTOP_PACKAGES=(weston qt6-wayland xvfb xdotool metacity openbox wmctrl python3
-  sway xwayland x11-xserver-utils util-linux kwin-wayland kwin-style-breeze dbus)
+  sway xwayland x11-xserver-utils x11-utils util-linux kwin-wayland kwin-style-breeze dbus)
 BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
   "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}"
   "${BULLS_SCREEN_READER_PACKAGES[@]}" "${BULLS_DESKTOP_PACKAGES[@]}")

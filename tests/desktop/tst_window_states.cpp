@@ -902,6 +902,10 @@ void TestWindowStates::aLargeTileCentresTheForm() {
   const Form form = FormOf(window, size);
   QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState), QString(), kPatienceMs);
   QTRY_VERIFY_WITH_TIMEOUT(!SwayNode(window).isEmpty(), kPatienceMs);
+  // The whole workspace, without the gaps a narrow tile was made with.
+  for (const char* side : {"horizontal", "vertical"}) {
+    QVERIFY(!Swaymsg({QStringLiteral("gaps %1 current set 0").arg(QLatin1String(side))}).isNull());
+  }
   QCOMPARE(SwayAsks(window, QStringLiteral("floating disable")), QString());
   const auto tile = [window] {
     const QJsonObject node = SwayNode(window);
