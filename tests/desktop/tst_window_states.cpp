@@ -987,6 +987,8 @@ void TestWindowStates::eachWindowOpensCentredFrameAndAll() {
                                            .arg(area.width())
                                            .arg(area.height())),
                             kPatienceMs);
+  qInfo("%s: the frame at %d,%d %d x %d on a screen of %d x %d", window->metaObject()->className(),
+        frame().x(), frame().y(), frame().width(), frame().height(), area.width(), area.height());
 }
 
 int main(int argc, char** argv) {
