@@ -40,6 +40,7 @@ Offers OffersFrom(const QList<QByteArray>& globals) {
   Offers offers;
   offers.title_bars = globals.contains("zxdg_decoration_manager_v1");
   offers.gtk_shell = globals.contains("gtk_shell1");
+  offers.plasma_shell = globals.contains("org_kde_plasma_shell");
   return offers;
 }
 

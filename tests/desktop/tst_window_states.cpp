@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
@@ -85,13 +86,14 @@ Form FormOf(QWidget* window, QSize size) {
   return form;
 }
 
-// Empty when the window shows its form whole and in place; else what is wrong.
-QString FormFault(QWidget* window, const Form& form, Qt::WindowStates want) {
+// Empty when the window shows its form whole and in place; else what is wrong. `tiled`: a normal
+// window the desktop gave a size of its own.
+QString FormFault(QWidget* window, const Form& form, Qt::WindowStates want, bool tiled = false) {
   const QSize normal = form.size + QSize(0, form.top);
   if ((window->windowState() & kStretched) != want)
     return QStringLiteral("the window's state lags");
   const bool stretched = want != Qt::WindowNoState;
-  if (!stretched && window->size() != normal) {
+  if (!stretched && !tiled && window->size() != normal) {
     return QStringLiteral("a normal window of %1 x %2 instead of %3 x %4")
         .arg(window->width())
         .arg(window->height())
@@ -461,6 +463,12 @@ class TestWindowStates : public QObject {
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack_data();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack();
   void playingByKeysMarksNoWindowUrgent();
+  void theFrameTakenAwayAndGivenBackLeavesTheFormWhole_data();
+  void theFrameTakenAwayAndGivenBackLeavesTheFormWhole();
+  void aLargeTileCentresTheForm_data();
+  void aLargeTileCentresTheForm();
+  void eachWindowOpensCentredFrameAndAll_data();
+  void eachWindowOpensCentredFrameAndAll();
 
  private:
   QWidget* StartWith(Subject subject, QSize& size);
@@ -964,6 +972,153 @@ void TestWindowStates::playingByKeysMarksNoWindowUrgent() {
   }
   QVERIFY2(SwayUrgent().isEmpty(), qPrintable(QStringLiteral("after the error box: ") +
                                               SwayUrgent().join(QLatin1String(", "))));
+}
+
+void TestWindowStates::theFrameTakenAwayAndGivenBackLeavesTheFormWhole_data() {
+  theDesktopKeepsEachWindowAtItsSize_data();
+}
+
+// KWin's "No titlebar and frame" (the window menu's More actions) turned on and off again: the
+// window is at its form's size again, its form whole. KWin gives the bar back inside the size
+// the window had without it.
+void TestWindowStates::theFrameTakenAwayAndGivenBackLeavesTheFormWhole() {
+  QFETCH(Subject, subject);
+  if (!OnKWin()) QSKIP("only KWin is asked to take the frame away");
+  QSize size;
+  QWidget* window = StartWith(subject, size);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
+  const Form form = FormOf(window, size);
+  QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState), QString(), kPatienceMs);
+  // The frame's height less the window's, in KWin's pixels: its title bar, or nothing.
+  const auto bar = [window] {
+    return KWin().Run(window, QStringLiteral("report(w.noBorder + ' ' + (w.frameGeometry.height "
+                                             "- %1));")
+                                  .arg(window->windowHandle()->handle()->geometry().height()));
+  };
+  for (const bool off : {true, false}) {
+    const QString flag = off ? QStringLiteral("true") : QStringLiteral("false");
+    QCOMPARE(KWin().Run(window, QStringLiteral("w.noBorder = %1; report('asked');").arg(flag)),
+             "asked");
+    if (bulls::OnWayland()) WaitForTheCompositor();
+    // KWin's frame follows: no bar, then a bar again above a window of the form's size.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        off ? bar() == flag + QStringLiteral(" 0")
+            : bar().startsWith(flag + QLatin1Char(' ')) && bar() != flag + QStringLiteral(" 0"),
+        qPrintable(bar()), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState), QString(), kPatienceMs);
+    if (bulls::OnWayland()) {
+      QTRY_COMPARE_WITH_TIMEOUT(StaleControl(ControlsToWatch(window)), QString(), kPatienceMs);
+    }
+    qInfo("%s with noBorder %s: %d x %d, KWin: %s", window->metaObject()->className(),
+          qPrintable(flag), window->width(), window->height(), qPrintable(bar()));
+  }
+}
+
+void TestWindowStates::aLargeTileCentresTheForm_data() {
+  theDesktopKeepsEachWindowAtItsSize_data();
+}
+
+// A tile larger than the form, forced on the window (sway tiles it when told, whatever its
+// size): the window takes the tile whole, the form in its middle, natively as under Xwayland,
+// where sway centres the window it keeps at its size.
+void TestWindowStates::aLargeTileCentresTheForm() {
+  QFETCH(Subject, subject);
+  if (!OnSway()) QSKIP("only sway is asked for a tile");
+  QSize size;
+  QWidget* window = StartWith(subject, size);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
+  const Form form = FormOf(window, size);
+  QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState), QString(), kPatienceMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!SwayNode(window).isEmpty(), kPatienceMs);
+  // The whole workspace, without the gaps a narrow tile was made with.
+  for (const char* side : {"horizontal", "vertical"}) {
+    QVERIFY(!Swaymsg({QStringLiteral("gaps %1 current set 0").arg(QLatin1String(side))}).isNull());
+  }
+  QCOMPARE(SwayAsks(window, QStringLiteral("floating disable")), QString());
+  const auto tile = [window] {
+    const QJsonObject node = SwayNode(window);
+    const QJsonObject rect = node.value(QLatin1String("rect")).toObject();
+    const QJsonObject inner = node.value(QLatin1String("window_rect")).toObject();
+    return QRect(rect.value(QLatin1String("x")).toInt() + inner.value(QLatin1String("x")).toInt(),
+                 rect.value(QLatin1String("y")).toInt() + inner.value(QLatin1String("y")).toInt(),
+                 inner.value(QLatin1String("width")).toInt(),
+                 inner.value(QLatin1String("height")).toInt());
+  };
+  const QSize pixels = window->size() * window->devicePixelRatio();
+  QTRY_VERIFY_WITH_TIMEOUT(tile().width() > pixels.width() && tile().height() > pixels.height(),
+                           kPatienceMs);
+  // The X11 window keeps its size in the tile, which sway centres; a Wayland window takes the
+  // tile and centres its form itself.
+  if (bulls::OnWayland()) {
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowHandle()->handle()->geometry().size(), tile().size(),
+                              kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState, true), QString(),
+                              kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(StaleControl(ControlsToWatch(window)), QString(), kPatienceMs);
+  } else {
+    QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState), QString(), kPatienceMs);
+  }
+  qInfo("%s in a tile of %d x %d: %d x %d", window->metaObject()->className(), tile().width(),
+        tile().height(), window->width(), window->height());
+}
+
+void TestWindowStates::eachWindowOpensCentredFrameAndAll_data() {
+  theDesktopKeepsEachWindowAtItsSize_data();
+}
+
+// Under an X11 window manager the whole window, the manager's frame included, opens in the
+// middle of the screen, as the window manager itself tells where it is (xwininfo, and the
+// frame's extents in _NET_FRAME_EXTENTS).
+void TestWindowStates::eachWindowOpensCentredFrameAndAll() {
+  QFETCH(Subject, subject);
+  if (bulls::OnWayland()) QSKIP("a Wayland compositor places its windows itself");
+  if (OnSway()) QSKIP("sway places its floating windows itself");
+  QSize size;
+  QWidget* window = StartWith(subject, size);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
+  const QString id = QString::number(window->winId());
+  const auto frame = [&id]() -> QRect {
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    QProcess extents;
+    extents.start(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!info.waitForFinished(10000) || !extents.waitForFinished(10000)) return {};
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto field = [&text](const char* name) {
+      const QRegularExpression line(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)));
+      return line.match(text).captured(1).toInt();
+    };
+    const QRegularExpressionMatch told =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+            .match(QString::fromLocal8Bit(extents.readAllStandardOutput()));
+    if (!told.hasMatch()) return {};
+    const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                       field("Width"), field("Height"));
+    return client.marginsAdded(QMargins(told.captured(1).toInt(), told.captured(3).toInt(),
+                                        told.captured(2).toInt(), told.captured(4).toInt()));
+  };
+  const QRect area = window->screen()->availableGeometry();
+  // A frame and its extents come once the window manager has the window.
+  QTRY_VERIFY_WITH_TIMEOUT(frame().isValid() && frame().size() != window->size(), kPatienceMs);
+  const auto apart = [&] { return frame().center() - area.center(); };
+  QTRY_VERIFY2_WITH_TIMEOUT(qAbs(apart().x()) <= 1 && qAbs(apart().y()) <= 1,
+                            qPrintable(QStringLiteral("the frame at %1,%2 %3 x %4, %5 px across, "
+                                                      "%6 px down from the middle of %7 x %8")
+                                           .arg(frame().x())
+                                           .arg(frame().y())
+                                           .arg(frame().width())
+                                           .arg(frame().height())
+                                           .arg(apart().x())
+                                           .arg(apart().y())
+                                           .arg(area.width())
+                                           .arg(area.height())),
+                            kPatienceMs);
+  qInfo("%s: the frame at %d,%d %d x %d on a screen of %d x %d", window->metaObject()->className(),
+        frame().x(), frame().y(), frame().width(), frame().height(), area.width(), area.height());
 }
 
 int main(int argc, char** argv) {

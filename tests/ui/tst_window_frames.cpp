@@ -213,6 +213,14 @@ void WithErrorBox(const std::function<void(QMessageBox*)>& check) {
   QVERIFY(checked);
 }
 
+// Who draws a Wayland window's title bar: Qt (weston, mutter), the compositor (sway), or the
+// compositor that resizes the window by its bar when it takes the bar away or gives it back
+// (KWin).
+enum class Bar { kQt, kCompositor, kCompositorResizing };
+
+// Who gives a window another size: the window system (a compositor's configure) or the program.
+enum class Giver { kWindowSystem, kProgram };
+
 // A window whose close, and only its close, the test sees.
 class ClosingWindow : public QWidget {
  public:
@@ -270,6 +278,7 @@ class TestWindowFrames : public QObject {
 };
 
 void TestWindowFrames::cleanup() {
+  bulls::SetResizesWithTheBar(std::nullopt);
   bulls::SetDrawOwnTitleBars(std::nullopt);
   bulls::SetOnWayland(std::nullopt);
   Form1 = nullptr;
@@ -282,7 +291,8 @@ void TestWindowFrames::windowsOpenInTheMiddleOfTheScreen_data() {
   QTest::newRow("game window") << false;
 }
 
-// Both windows open whole on the screen, their middle at its middle.
+// Both windows open whole on the screen, the middle of the whole window, frame included, at its
+// middle (to a pixel, where the two sizes differ by an odd number).
 void TestWindowFrames::windowsOpenInTheMiddleOfTheScreen() {
   QFETCH(bool, splash);
   std::unique_ptr<QWidget> window;
@@ -293,19 +303,15 @@ void TestWindowFrames::windowsOpenInTheMiddleOfTheScreen() {
   }
   ShowAndWait(window.get());
   const QRect area = window->screen()->availableGeometry();
-  const QRect frame = window->frameGeometry();
-  QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("the window at %1,%2 %3 x %4")
-                                                .arg(frame.x())
-                                                .arg(frame.y())
-                                                .arg(frame.width())
-                                                .arg(frame.height())));
-  // A frame's border may make the two middles differ by its width.
-  const QPoint apart = frame.center() - area.center();
-  QVERIFY2(qAbs(apart.x()) <= frame.width() - window->width() &&
-               qAbs(apart.y()) <= frame.height() - window->height(),
-           qPrintable(QStringLiteral("%1 px across, %2 px down from the middle")
-                          .arg(apart.x())
-                          .arg(apart.y())));
+  // The offscreen platform frames a window as a window manager does, by a border of its own.
+  QVERIFY(window->frameGeometry().size() != window->size());
+  const auto apart = [&] { return window->frameGeometry().center() - area.center(); };
+  // Once the window system has framed the window.
+  QTRY_VERIFY2(qAbs(apart().x()) <= 1 && qAbs(apart().y()) <= 1,
+               qPrintable(QStringLiteral("%1 px across, %2 px down from the middle")
+                              .arg(apart().x())
+                              .arg(apart().y())));
+  QVERIFY(area.contains(window->frameGeometry()));
 }
 
 void TestWindowFrames::formIsCentredWhereItFitsAndScrolledWhereNot_data() {
@@ -764,18 +770,43 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
 
 void TestWindowFrames::sizeLimitsAndTheSizeTakenBack_data() {
   QTest::addColumn<bool>("wayland");
+  QTest::addColumn<Bar>("bar");
   QTest::addColumn<Qt::WindowState>("state");
   QTest::addColumn<QSize>("given");
+  QTest::addColumn<Giver>("giver");
   QTest::addColumn<QSize>("kept");
+  const Giver compositor = Giver::kWindowSystem;
   // An invalid size kept: whatever the window system gave, larger than the form.
-  QTest::newRow("X11") << false << Qt::WindowNoState << QSize() << kForm;
-  QTest::newRow("Wayland, larger") << true << Qt::WindowNoState << QSize(500, 330) << kForm;
-  QTest::newRow("Wayland, wider, lower")
-      << true << Qt::WindowNoState << QSize(500, 150) << QSize(kForm.width(), 150);
+  QTest::newRow("X11") << false << Bar::kQt << Qt::WindowNoState << QSize() << compositor << kForm;
+  QTest::newRow("Wayland, larger")
+      << true << Bar::kQt << Qt::WindowNoState << QSize(500, 330) << compositor << kForm;
+  QTest::newRow("Wayland, wider, lower") << true << Bar::kQt << Qt::WindowNoState << QSize(500, 150)
+                                         << compositor << QSize(kForm.width(), 150);
   QTest::newRow("Wayland, a tile")
-      << true << Qt::WindowNoState << QSize(200, 150) << QSize(200, 150);
-  QTest::newRow("Wayland, maximized") << true << Qt::WindowMaximized << QSize() << QSize();
-  QTest::newRow("Wayland, full screen") << true << Qt::WindowFullScreen << QSize() << QSize();
+      << true << Bar::kQt << Qt::WindowNoState << QSize(200, 150) << compositor << QSize(200, 150);
+  QTest::newRow("Wayland, maximized")
+      << true << Bar::kQt << Qt::WindowMaximized << QSize() << compositor << QSize();
+  QTest::newRow("Wayland, full screen")
+      << true << Bar::kQt << Qt::WindowFullScreen << QSize() << compositor << QSize();
+  // sway's tile, larger than the form: sway 1.10 shows a smaller window in its top left corner.
+  QTest::newRow("the compositor's bar, a large tile")
+      << true << Bar::kCompositor << Qt::WindowNoState << QSize(1276, 997) << compositor
+      << QSize(1276, 997);
+  QTest::newRow("the compositor's bar, a small tile")
+      << true << Bar::kCompositor << Qt::WindowNoState << QSize(200, 150) << compositor
+      << QSize(200, 150);
+  QTest::newRow("the compositor's bar, larger by the program")
+      << true << Bar::kCompositor << Qt::WindowNoState << QSize(500, 330) << Giver::kProgram
+      << kForm;
+  // KWin's "no titlebar and frame": on, the window as large as its frame was; off again, short
+  // by the bar.
+  QTest::newRow("the frame taken away") << true << Bar::kCompositorResizing << Qt::WindowNoState
+                                        << kForm + QSize(0, 37) << compositor << kForm;
+  QTest::newRow("the frame given back") << true << Bar::kCompositorResizing << Qt::WindowNoState
+                                        << kForm - QSize(0, 37) << compositor << kForm;
+  QTest::newRow("the frame given back, maximized")
+      << true << Bar::kCompositorResizing << Qt::WindowMaximized << QSize() << compositor
+      << QSize();
 }
 
 // The window system is told the window's size: on X11 by its limits (which a tiling compositor's
@@ -783,14 +814,20 @@ void TestWindowFrames::sizeLimitsAndTheSizeTakenBack_data() {
 // since Qt's Wayland plugin would hold every size a compositor configures to the limits and
 // weston ends a client that answers a maximize with another size. There a normal window given
 // more than its form (dragged by its edges, Qt's rounding at a scale) shrinks back to it, once
-// the events queued by then have come; less (a tile, a small screen) it keeps, and maximized or
-// full screen it keeps what it was given; back in the normal state it has the form's size.
+// the events queued by then have come, unless the compositor that draws the bar gave it (a
+// tile), where the form is centred in it; less (a tile, a small screen) it keeps; where the
+// compositor resizes it by the bar (KWin) it asks for its form's size again; maximized or full
+// screen it keeps what it was given; back in the normal state it has the form's size.
 void TestWindowFrames::sizeLimitsAndTheSizeTakenBack() {
   QFETCH(bool, wayland);
+  QFETCH(Bar, bar);
   QFETCH(Qt::WindowState, state);
   QFETCH(QSize, given);
+  QFETCH(Giver, giver);
   QFETCH(QSize, kept);
   bulls::SetOnWayland(wayland);
+  bulls::SetDrawOwnTitleBars(bar == Bar::kQt);
+  bulls::SetResizesWithTheBar(bar == Bar::kCompositorResizing);
   FormFixture f(false);
   if (wayland) {
     QCOMPARE(f.window.minimumSize(), QSize(0, 0));
@@ -802,17 +839,28 @@ void TestWindowFrames::sizeLimitsAndTheSizeTakenBack() {
   ShowAndWait(&f.window);
   QCOMPARE(f.window.size(), kForm);
   if (state != Qt::WindowNoState) f.window.setWindowState(state);
-  if (given.isValid()) f.window.windowHandle()->resize(given);
+  if (given.isValid()) {
+    if (giver == Giver::kProgram) {
+      f.window.resize(given);
+    } else {
+      // As a compositor's configure reaches the window.
+      QWindowSystemInterface::handleGeometryChange(
+          f.window.windowHandle(), QRect(f.window.windowHandle()->position(), given));
+    }
+  }
   if (kept.isValid()) {
     QTRY_COMPARE(f.window.size(), kept);
   } else {
     QTRY_VERIFY(f.window.width() > kForm.width() && f.window.height() > kForm.height());
     kept = f.window.size();
   }
-  // Still so after the queued events, and the form in its place.
+  // Still so after the queued events, and the form in its place, in the middle where it fits.
   QTest::qWait(50);
   QCOMPARE(f.window.size(), kept);
   QCOMPARE(f.Moved(), QString());
+  const QRect view = f.View();
+  QCOMPARE(f.FormCorner(), QPoint(qMax(0, (view.width() - kForm.width()) / 2),
+                                  qMax(0, (view.height() - kForm.height()) / 2)));
   if (state != Qt::WindowNoState) {
     f.window.setWindowState(Qt::WindowNoState);
     QTRY_COMPARE(f.window.size(), kForm);

@@ -19,6 +19,8 @@ struct Offers {
   bool title_bars = false;
   // GNOME's own protocol (gtk_shell1): mutter.
   bool gtk_shell = false;
+  // KDE's own shell protocol (org_kde_plasma_shell): KWin.
+  bool plasma_shell = false;
 };
 
 // The offers of a compositor that announces the globals named `globals`.
