@@ -513,7 +513,8 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
       CycleStates(box, box->size(), asker);
       cycled = true;
     });
-    bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
+    bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                        bulls::CloseButtonName());
     if (QTest::currentTestFailed()) return;
     QVERIFY(cycled);
   } else {

@@ -539,7 +539,8 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
     QVERIFY(box->width() < given.width() && box->height() < given.height());
     checked = true;
   });
-  bulls::ShowErrorBox(&parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
+  bulls::ShowErrorBox(&parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                      bulls::CloseButtonName());
   QVERIFY(checked);
 }
 
