@@ -27,6 +27,8 @@ class ErrorBox : public QMessageBox {
  public:
   ErrorBox(const QString& caption, const QString& text, const QString& close_name, QWidget* parent)
       : QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent) {
+    // Set after the flags, the modality would give the box a dialog's flags again.
+    setWindowModality(Qt::ApplicationModal);
     // The box blocks its window: hidden, it would leave a window that takes no input, so its
     // bar offers neither minimize nor maximize. Qt's own bar on Wayland has both whatever the
     // flags say; where the program draws the bar, the box draws one of its own, with close.
@@ -129,8 +131,9 @@ class BoxReturner : public QObject {
       box_->hide();
       box_->setWindowState(box_->windowState() & ~Qt::WindowMinimized);
       box_->show();
+    } else {
+      box_->raise();
     }
-    box_->raise();
     box_->activateWindow();
   }
 
@@ -154,7 +157,6 @@ void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text,
   const QWidget* active = QApplication::activeWindow();
   const bool ours = window != nullptr && (active == nullptr || active == window);
   // The box's own loop, not exec(): hidden to be shown again, the box must not end it.
-  box.setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
   QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
   box.show();

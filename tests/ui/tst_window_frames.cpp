@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "layout/formstates.h"
@@ -158,6 +159,10 @@ class TestWindowFrames : public QObject {
   void splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked();
   void errorBoxKeepsTheSizeItIsGivenWhileStretched_data();
   void errorBoxKeepsTheSizeItIsGivenWhileStretched();
+  void errorBoxOffersNeitherMinimizeNorMaximize_data();
+  void errorBoxOffersNeitherMinimizeNorMaximize();
+  void errorBoxComesBackWhenItsWindowIsReached_data();
+  void errorBoxComesBackWhenItsWindowIsReached();
   void sizeLimitsAndTheSizeTakenBack_data();
   void sizeLimitsAndTheSizeTakenBack();
 };
@@ -505,8 +510,9 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched_data() {
   QTest::newRow("full screen") << Qt::WindowFullScreen;
 }
 
-// Maximized or full screen by the window system, the error box keeps the size it was given when
-// it lays itself out again (a message box fixes its size at every layout), and has its own size
+// Maximized or full screen by the window system, the error box lays its text and «OK» out at its
+// own size in the middle of what it was given, keeps the size it was given when it lays itself
+// out again (a message box fixes its size at every layout), and has its own size
 // again back in the normal state.
 void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
   QFETCH(Qt::WindowState, state);
@@ -524,9 +530,19 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
     QVERIFY(box != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(box));
     const QSize own = box->size();
+    const QList<QWidget*> parts{box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")),
+                                box->findChild<QWidget*>(QStringLiteral("qt_msgbox_buttonbox"))};
+    QVERIFY(!parts.contains(nullptr));
+    QList<QRect> places;
+    for (QWidget* part : parts) places << part->geometry();
     box->setWindowState(state);
     QTRY_VERIFY(box->width() > own.width() && box->height() > own.height());
     const QSize given = box->size();
+    // The text and «OK» as the box lays them out at its own size, in the middle of the room.
+    const QPoint middle((given.width() - own.width()) / 2, (given.height() - own.height()) / 2);
+    for (int i = 0; i < parts.size(); ++i) {
+      QTRY_COMPARE(parts.at(i)->geometry(), places.at(i).translated(middle));
+    }
     // A label that grows makes the box lay itself out again, as a change of font or screen
     // does.
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -542,6 +558,134 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
   bulls::ShowErrorBox(&parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
                       bulls::CloseButtonName());
   QVERIFY(checked);
+}
+
+// The box that blocks the window it came from: modal, over that window, and never out of reach.
+struct ErrorBoxRun {
+  // Shows the box over `parent` and calls `check` with it from inside the box's own loop; the
+  // box is closed however `check` ends.
+  static void Run(QWidget* parent, const std::function<void(QMessageBox*)>& check, bool& ran) {
+    QTimer::singleShot(0, parent, [&] {
+      struct Closer {
+        ~Closer() {
+          if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        }
+      } closer;
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      QVERIFY(QTest::qWaitForWindowExposed(box));
+      check(box);
+      ran = !QTest::currentTestFailed();
+    });
+    bulls::ShowErrorBox(parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                        bulls::CloseButtonName());
+  }
+};
+
+void TestWindowFrames::errorBoxOffersNeitherMinimizeNorMaximize_data() {
+  QTest::addColumn<bool>("own");
+  QTest::newRow("the desktop's bar") << false;
+  QTest::newRow("a bar of its own (weston, mutter)") << true;
+}
+
+// Hidden, the box would leave its window blocked and out of the player's hands, and stretched it
+// has nothing to show: its bar offers close alone. Where the program draws the bar, Qt's own has
+// minimize and maximize whatever the flags say, so the box has a strip of its own there, its
+// text and «OK» below it. The box is its window's: transient for it, so that the desktop opens
+// it over that window and keeps it there.
+void TestWindowFrames::errorBoxOffersNeitherMinimizeNorMaximize() {
+  QFETCH(bool, own);
+  bulls::SetOnWayland(own);
+  bulls::SetDrawOwnTitleBars(own);
+  QWidget parent;
+  parent.resize(300, 200);
+  ShowAndWait(&parent);
+  bool ran = false;
+  ErrorBoxRun::Run(
+      &parent,
+      [&](QMessageBox* box) {
+        QCOMPARE(box->windowHandle()->transientParent(), parent.windowHandle());
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        const Qt::WindowFlags flags = box->windowFlags();
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        auto* strip = box->findChild<bulls::TitleStrip*>();
+        QCOMPARE(strip != nullptr, own);
+        if (!own) {
+          QCOMPARE(flags.testFlag(Qt::FramelessWindowHint), false);
+          QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+          return;
+        }
+        // Qt keeps a frameless window's bar when the flags name any of its buttons.
+        QCOMPARE(flags, Qt::Dialog | Qt::FramelessWindowHint);
+        QCOMPARE(strip->minimize, nullptr);
+        const QList<QAbstractButton*> buttons = strip->findChildren<QAbstractButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first(), strip->close);
+        QCOMPARE(strip->close->accessibleName(), QStringLiteral("Закрыть"));
+        QVERIFY(strip->isVisible());
+        QCOMPARE(strip->geometry(), QRect(0, 0, box->width(), bulls::TitleStrip::kHeight));
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label != nullptr);
+        QVERIFY(label->y() >= bulls::TitleStrip::kHeight);
+        // In full screen a window has no bar; back in the normal state the strip is back.
+        box->setWindowState(Qt::WindowFullScreen);
+        QTRY_VERIFY(!strip->isVisible());
+        box->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(strip->isVisible());
+        QTRY_COMPARE(strip->geometry(), QRect(0, 0, box->width(), bulls::TitleStrip::kHeight));
+        QVERIFY(label->y() >= bulls::TitleStrip::kHeight);
+        // Its close closes the box, as «OK» does.
+        QTest::mouseClick(strip->close, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+      },
+      ran);
+  QVERIFY(ran);
+}
+
+void TestWindowFrames::errorBoxComesBackWhenItsWindowIsReached_data() {
+  QTest::addColumn<bool>("minimized");
+  // A compositor's minimize tells the program nothing on Wayland, sway's scratchpad nowhere.
+  QTest::newRow("minimized, told") << true;
+  QTest::newRow("hidden without a word") << false;
+}
+
+// Whatever hid the box (a compositor's minimize, sway's scratchpad), the window it blocks, once
+// activated (a click, a key, Alt+Tab), brings it back: shown normal, and active.
+void TestWindowFrames::errorBoxComesBackWhenItsWindowIsReached() {
+  QFETCH(bool, minimized);
+  QWidget parent;
+  parent.resize(300, 200);
+  ShowAndWait(&parent);
+  bool ran = false;
+  ErrorBoxRun::Run(
+      &parent,
+      [&](QMessageBox* box) {
+        QWindow* handle = box->windowHandle();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
+        int shown = 0;
+        const QMetaObject::Connection counting =
+            connect(handle, &QWindow::visibleChanged, [&](bool visible) { shown += visible; });
+        if (minimized) {
+          QWindowSystemInterface::handleWindowStateChanged(handle, Qt::WindowMinimized);
+          QTRY_VERIFY(box->isMinimized());
+        }
+    // The window system gives the blocked window the focus.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        QWindowSystemInterface::handleFocusWindowChanged(parent.windowHandle());
+#else
+        QWindowSystemInterface::handleWindowActivated(parent.windowHandle());
+#endif
+        QTRY_COMPARE(shown, 1);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
+        disconnect(counting);
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isMinimized());
+        QCOMPARE(QApplication::activeModalWidget(), box);
+        QCOMPARE(box->windowHandle()->transientParent(), parent.windowHandle());
+      },
+      ran);
+  QVERIFY(ran);
 }
 
 void TestWindowFrames::sizeLimitsAndTheSizeTakenBack_data() {
