@@ -74,10 +74,19 @@ struct Form {
 Form FormOf(QWidget* window, QSize size) {
   Form form;
   form.size = size;
-  // A message box lays its controls out itself, over whatever room it has.
-  if (qobject_cast<QMessageBox*>(window) != nullptr) return form;
   auto* strip = window->findChild<bulls::TitleStrip*>(QString(), Qt::FindDirectChildrenOnly);
   if (strip != nullptr) form.top = strip->height();
+  // A message box lays its text and button out itself, at its own size below its strip: in the
+  // middle of whatever room it has.
+  if (qobject_cast<QMessageBox*>(window) != nullptr) {
+    form.size -= QSize(0, form.top);
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_buttonbox"}) {
+      if (auto* part = window->findChild<QWidget*>(QLatin1String(name))) {
+        form.places.insert(part, part->geometry());
+      }
+    }
+    return form;
+  }
   for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (child != strip && !child->isWindow()) form.places.insert(child, child->geometry());
   }
