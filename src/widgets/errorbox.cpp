@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "layout/formstates.h"
+#include "layout/modal.h"
 #include "widgets/titlestrip.h"
 
 namespace bulls {
@@ -40,6 +41,7 @@ class ErrorBox : public QMessageBox {
                      Qt::WindowCloseButtonHint);
     }
     Place();
+    KeepOverItsWindow(this);
     if (OnWayland()) TellFixedSize(this, [this] { return normal_; });
   }
 
