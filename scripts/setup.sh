@@ -8,7 +8,7 @@
 BULLS_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-svg-dev
-  qt6-base-private-dev libwayland-dev wayland-protocols
+  qt6-base-private-dev libwayland-dev wayland-protocols libxcb1-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth

@@ -1,5 +1,8 @@
 #include "widgets/errorbox.h"
 
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -7,6 +10,7 @@
 #include <QMargins>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -113,10 +117,51 @@ class ErrorBox : public QMessageBox {
 // a new window, which no compositor keeps hidden, and asks for the focus. Hidden and shown, it
 // makes the blocked window active for a moment again: until the box has had the focus once, the
 // box is only asked to take it.
-class BoxReturner : public QObject {
+//
+// On X11 Qt hands the focus a blocked window is given straight on to the box (which a hidden
+// box does not take: sway marks it urgent), so there the window system's own events on a
+// blocked window, its focus, a click or a key, tell that it was reached.
+class BoxReturner : public QObject, public QAbstractNativeEventFilter {
  public:
   explicit BoxReturner(QWidget* box) : QObject(box), box_(box) {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &BoxReturner::FocusMoved);
+    qApp->installNativeEventFilter(this);
+  }
+
+  ~BoxReturner() override { qApp->removeNativeEventFilter(this); }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    xcb_window_t window = XCB_WINDOW_NONE;
+    switch (event->response_type & ~0x80) {
+      case XCB_FOCUS_IN: {
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+        // A keyboard grab's focus moves are not the player's.
+        if (focus->mode == XCB_NOTIFY_MODE_NORMAL || focus->mode == XCB_NOTIFY_MODE_WHILE_GRABBED)
+          window = focus->event;
+        break;
+      }
+      case XCB_BUTTON_PRESS:
+        window = static_cast<const xcb_button_press_event_t*>(message)->event;
+        break;
+      case XCB_KEY_PRESS:
+        window = static_cast<const xcb_key_press_event_t*>(message)->event;
+        break;
+      default:
+        break;
+    }
+    if (window == XCB_WINDOW_NONE) return false;
+    for (QWindow* blocked : QGuiApplication::topLevelWindows()) {
+      if (blocked->handle() != nullptr && blocked->winId() == window) {
+        // Out of the window system's event: the box is hidden and shown again from the loop.
+        QTimer::singleShot(0, this, [this, target = QPointer<QWindow>(blocked)] {
+          if (target != nullptr) FocusMoved(target);
+        });
+        break;
+      }
+    }
+    return false;
   }
 
  private:

@@ -453,6 +453,9 @@ QList<QWidget*> ControlsToWatch(QWidget* window) {
   return {window};
 }
 
+// Whether the desktop holds `window` at its own size: what KWin says of it, where sway floats it.
+void CheckKeptAtItsSize(QWidget* window);
+
 }  // namespace
 
 class TestWindowStates : public QObject {
@@ -465,6 +468,7 @@ class TestWindowStates : public QObject {
   void theSplashOffersNoMaximize();
   void theDesktopKeepsEachWindowAtItsSize_data();
   void theDesktopKeepsEachWindowAtItsSize();
+  void theErrorBoxComesBackWhenItsWindowIsReached();
   void aNarrowTileLeavesEveryControlReachable();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack_data();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack();
@@ -472,6 +476,7 @@ class TestWindowStates : public QObject {
  private:
   QWidget* StartWith(Subject subject, QSize& size);
   void CycleStates(QWidget* window, QSize size, Asker asker);
+  void WithErrorBox(const std::function<void(QWidget* box)>& check);
 };
 
 void TestWindowStates::cleanup() {
@@ -671,16 +676,91 @@ void TestWindowStates::theDesktopKeepsEachWindowAtItsSize_data() {
   QTest::addColumn<Subject>("subject");
   QTest::newRow("splash") << Subject::kSplash;
   QTest::newRow("game window") << Subject::kGame;
+  QTest::newRow("error box") << Subject::kErrorBox;
 }
 
 // Told that a window keeps its size, sway floats it at that size instead of tiling it, and KWin
-// neither maximizes nor resizes it.
+// neither maximizes nor resizes it. The error box lays itself out as it is shown, setting limits
+// and clearing them, which Qt's Wayland plugin tells the compositor as they change: the box's
+// own size must be what the desktop holds last.
 void TestWindowStates::theDesktopKeepsEachWindowAtItsSize() {
   QFETCH(Subject, subject);
   if (!OnKWin() && !OnSway()) QSKIP("only KWin and sway say what they make of a window");
+  if (subject == Subject::kErrorBox) {
+    WithErrorBox([](QWidget* box) { CheckKeptAtItsSize(box); });
+    return;
+  }
   QSize size;
   QWidget* window = StartWith(subject, size);
   if (QTest::currentTestFailed()) return;
+  CheckKeptAtItsSize(window);
+}
+
+// Whatever hid the box, the window it blocks, once the player reaches for it (here the desktop
+// activates it, as a click or Alt+Tab does), brings the box back, shown and active: KWin's
+// minimize (its button, Meta+PgDown), sway's scratchpad.
+void TestWindowStates::theErrorBoxComesBackWhenItsWindowIsReached() {
+  if (!OnKWin() && !OnSway()) QSKIP("only KWin and sway are asked to hide a window");
+  WithErrorBox([](QWidget* box) {
+    QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), kPatienceMs);
+    if (OnKWin()) {
+      // KWin minimizes the box when asked (its bar offers it, Meta+PgDown does it), and tells
+      // the program nothing it could answer on Wayland.
+      QCOMPARE(KWin().Run(box, QStringLiteral("w.minimized = true; report(w.minimized);")), "true");
+      // KWin 6 names the active window activeWindow, KWin 5 activeClient.
+      QCOMPARE(KWin().Run(Form1, QStringLiteral("if ('activeWindow' in workspace) "
+                                                "workspace.activeWindow = w; else "
+                                                "workspace.activeClient = w; report('asked');")),
+               "asked");
+      QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == box && box->isActiveWindow(),
+                               kPatienceMs);
+      QTRY_COMPARE_WITH_TIMEOUT(
+          KWin().Run(box, QStringLiteral("var a = 'activeWindow' in workspace ? "
+                                         "workspace.activeWindow : workspace.activeClient; "
+                                         "report(w.minimized + ' ' + (a == w));")),
+          QStringLiteral("false true"), kPatienceMs);
+      return;
+    }
+    QCOMPARE(SwayAsks(box, QStringLiteral("move scratchpad")), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!SwayNode(box).value(QLatin1String("visible")).toBool(), kPatienceMs);
+    QCOMPARE(SwayAsks(Form1, QStringLiteral("focus")), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == box && box->isActiveWindow(),
+                             kPatienceMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        SwayNode(box).value(QLatin1String("visible")).toBool() &&
+            SwayNode(box).value(QLatin1String("focused")).toBool(),
+        QJsonDocument(SwayNode(box)).toJson(QJsonDocument::Compact).constData(), kPatienceMs);
+  });
+}
+
+// Shows the error box over the game window in progress and calls `check` with it from inside
+// the box's own loop; the box is closed however that ends.
+void TestWindowStates::WithErrorBox(const std::function<void(QWidget* box)>& check) {
+  QSize size;
+  StartWith(Subject::kGame, size);
+  if (QTest::currentTestFailed()) return;
+  bool checked = false;
+  QTimer::singleShot(0, Form1, [&] {
+    struct Closer {
+      ~Closer() {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+      }
+    } closer;
+    QWidget* box = QApplication::activeModalWidget();
+    QVERIFY(box != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(box, kPatienceMs));
+    check(box);
+    checked = !QTest::currentTestFailed();
+  });
+  bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                      bulls::CloseButtonName());
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(checked);
+}
+
+namespace {
+
+void CheckKeptAtItsSize(QWidget* window) {
   QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
   // The desktop counts in the window's own pixels, Qt's scale applied, as Qt's Wayland plugin
   // does.
@@ -703,6 +783,8 @@ void TestWindowStates::theDesktopKeepsEachWindowAtItsSize() {
                  rect.value(QLatin1String("height")).toInt()),
            pixels);
 }
+
+}  // namespace
 
 // A tile narrower and lower than the form, forced on the game window (sway tiles it when told,
 // whatever its size): the window takes the tile, and every control stays within reach. The
@@ -829,7 +911,9 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
 }
 
 void TestWindowStates::aNormalWindowGivenAnotherSizeTakesItsOwnBack_data() {
-  theDesktopKeepsEachWindowAtItsSize_data();
+  QTest::addColumn<Subject>("subject");
+  QTest::newRow("splash") << Subject::kSplash;
+  QTest::newRow("game window") << Subject::kGame;
 }
 
 // As a window dragged by its edges: on X11 its size limits keep it, on Wayland, where it has
