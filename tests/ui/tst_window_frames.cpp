@@ -3,8 +3,10 @@
 // sight), the splash's own title strip and its buttons, and the error box stretched by the
 // window system. The desktop checks (tests/desktop) do the same end to end on real compositors.
 #include <qpa/qwindowsysteminterface.h>
+#include <xcb/xcb.h>
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +136,31 @@ class ClosingWindow : public QWidget {
     QWidget::closeEvent(event);
   }
 };
+
+// How the player reaches for the window the box blocks, as the window system tells it.
+enum class Reach { kFocus, kX11Focus, kX11Click, kX11Key };
+
+// The X11 event for `reach` on `window`, as the window system sends it, through Qt's native
+// event filters.
+void SendX11(Reach reach, QWindow* window) {
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  qintptr result = 0;
+  if (reach == Reach::kX11Focus) {
+    xcb_focus_in_event_t event{};
+    event.response_type = XCB_FOCUS_IN;
+    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.event = id;
+    event.mode = XCB_NOTIFY_MODE_NORMAL;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+    return;
+  }
+  // A click and a key press share one layout.
+  xcb_button_press_event_t event{};
+  event.response_type = reach == Reach::kX11Click ? XCB_BUTTON_PRESS : XCB_KEY_PRESS;
+  event.detail = reach == Reach::kX11Click ? 1 : 38;
+  event.event = id;
+  QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+}
 
 }  // namespace
 
@@ -645,15 +672,22 @@ void TestWindowFrames::errorBoxOffersNeitherMinimizeNorMaximize() {
 
 void TestWindowFrames::errorBoxComesBackWhenItsWindowIsReached_data() {
   QTest::addColumn<bool>("minimized");
+  QTest::addColumn<Reach>("reach");
   // A compositor's minimize tells the program nothing on Wayland, sway's scratchpad nowhere.
-  QTest::newRow("minimized, told") << true;
-  QTest::newRow("hidden without a word") << false;
+  QTest::newRow("minimized, told; the window takes the focus") << true << Reach::kFocus;
+  QTest::newRow("hidden without a word; the window takes the focus") << false << Reach::kFocus;
+  // On X11 Qt hands the focus a blocked window is given on to the box, and drops its clicks and
+  // keys: the window system's own events tell.
+  QTest::newRow("X11: the window given the focus") << false << Reach::kX11Focus;
+  QTest::newRow("X11: a click in the window") << true << Reach::kX11Click;
+  QTest::newRow("X11: a key in the window") << false << Reach::kX11Key;
 }
 
 // Whatever hid the box (a compositor's minimize, sway's scratchpad), the window it blocks, once
 // activated (a click, a key, Alt+Tab), brings it back: shown normal, and active.
 void TestWindowFrames::errorBoxComesBackWhenItsWindowIsReached() {
   QFETCH(bool, minimized);
+  QFETCH(Reach, reach);
   QWidget parent;
   parent.resize(300, 200);
   ShowAndWait(&parent);
@@ -670,12 +704,16 @@ void TestWindowFrames::errorBoxComesBackWhenItsWindowIsReached() {
           QWindowSystemInterface::handleWindowStateChanged(handle, Qt::WindowMinimized);
           QTRY_VERIFY(box->isMinimized());
         }
-    // The window system gives the blocked window the focus.
+        if (reach != Reach::kFocus) {
+          SendX11(reach, parent.windowHandle());
+        } else {
+      // The window system gives the blocked window the focus.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-        QWindowSystemInterface::handleFocusWindowChanged(parent.windowHandle());
+          QWindowSystemInterface::handleFocusWindowChanged(parent.windowHandle());
 #else
-        QWindowSystemInterface::handleWindowActivated(parent.windowHandle());
+          QWindowSystemInterface::handleWindowActivated(parent.windowHandle());
 #endif
+        }
         QTRY_COMPARE(shown, 1);
         QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
         disconnect(counting);
