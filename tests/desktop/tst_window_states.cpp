@@ -9,6 +9,7 @@
 #include <qpa/qplatformwindow.h>
 #include <wayland-client.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
 #include <QDBusConnection>
@@ -468,6 +469,7 @@ class TestWindowStates : public QObject {
   void theSplashOffersNoMaximize();
   void theDesktopKeepsEachWindowAtItsSize_data();
   void theDesktopKeepsEachWindowAtItsSize();
+  void theErrorBoxOffersNeitherMinimizeNorMaximize();
   void theErrorBoxComesBackWhenItsWindowIsReached();
   void aNarrowTileLeavesEveryControlReachable();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack_data();
@@ -694,6 +696,34 @@ void TestWindowStates::theDesktopKeepsEachWindowAtItsSize() {
   QWidget* window = StartWith(subject, size);
   if (QTest::currentTestFailed()) return;
   CheckKeptAtItsSize(window);
+}
+
+// The error box's bar offers close alone, as the box blocks its window: its own strip on a Wayland
+// compositor that leaves the bar to the program (weston, mutter), where Qt's bar would offer
+// minimize and maximize whatever the flags say; elsewhere the desktop's bar, asked for neither.
+void TestWindowStates::theErrorBoxOffersNeitherMinimizeNorMaximize() {
+  WithErrorBox([](QWidget* box) {
+    const bool own = bulls::OnWayland() && !OnKWin() && !OnSway();
+    QCOMPARE(bulls::DrawOwnTitleBars(), own);
+    const Qt::WindowFlags flags = box->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // On Wayland no bar of Qt's: the strip, or the compositor's own.
+    if (bulls::OnWayland()) QCOMPARE(box->windowHandle()->handle()->frameMargins(), QMargins());
+    auto* strip = box->findChild<bulls::TitleStrip*>();
+    QCOMPARE(strip != nullptr, own);
+    if (own) {
+      QCOMPARE(flags, Qt::Dialog | Qt::FramelessWindowHint);
+      QCOMPARE(strip->findChildren<QAbstractButton*>(), QList<QAbstractButton*>{strip->close});
+      QVERIFY(strip->isVisible());
+      QCOMPARE(strip->geometry(), QRect(0, 0, box->width(), bulls::TitleStrip::kHeight));
+    } else {
+      QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+      QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    }
+    // KWin's bar, its window menu and its keys offer what it reports.
+    if (OnKWin()) QCOMPARE(KWin().Run(box, QStringLiteral("report(w.maximizable);")), "false");
+  });
 }
 
 // Whatever hid the box, the window it blocks, once the player reaches for it (here the desktop
