@@ -689,7 +689,28 @@ void TestWindowStates::theDesktopKeepsEachWindowAtItsSize() {
   QFETCH(Subject, subject);
   if (!OnKWin() && !OnSway()) QSKIP("only KWin and sway say what they make of a window");
   if (subject == Subject::kErrorBox) {
-    WithErrorBox([](QWidget* box) { CheckKeptAtItsSize(box); });
+    WithErrorBox([](QWidget* box) {
+      CheckKeptAtItsSize(box);
+      if (QTest::currentTestFailed() || !OnKWin()) return;
+      // Laid out again (a longer text here, a change of font or screen in play), the box sets
+      // and clears its limits, and Qt's plugin commits each at once; what KWin holds as soon as
+      // the requests reach it, before anything else runs here, must be the box's new size, or
+      // a maximize then is taken (as a loaded KWin did).
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label != nullptr);
+      label->setText(QStringLiteral("ошибка в тесте, и текст длиннее прежнего"));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      auto* display = static_cast<wl_display*>(
+          QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+      QVERIFY(display != nullptr);
+      QVERIFY(wl_display_flush(display) >= 0);
+      const QSize pixels = box->windowHandle()->handle()->geometry().size();
+      const QString told = QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height());
+      QCOMPARE(KWin().Run(box, QStringLiteral("report(w.maximizable + ' ' + w.minSize.width + 'x' "
+                                              "+ w.minSize.height + ' ' + w.maxSize.width + 'x' + "
+                                              "w.maxSize.height);")),
+               QStringLiteral("false ") + told + QLatin1Char(' ') + told);
+    });
     return;
   }
   QSize size;
