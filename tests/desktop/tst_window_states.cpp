@@ -726,7 +726,8 @@ void TestWindowStates::theDesktopKeepsEachWindowAtItsSize() {
   if (subject == Subject::kErrorBox) {
     WithErrorBox([](QWidget* box) {
       CheckKeptAtItsSize(box);
-      if (QTest::currentTestFailed() || !OnKWin()) return;
+      // On X11 the box keeps the limits it sets: Qt tells them as X11 hints.
+      if (QTest::currentTestFailed() || !OnKWin() || !bulls::OnWayland()) return;
       // Laid out again (a longer text here, a change of font or screen in play), the box sets
       // and clears its limits, and Qt's plugin commits each at once; what KWin holds as soon as
       // the requests reach it, before anything else runs here, must be the box's new size, or
