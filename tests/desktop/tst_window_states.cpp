@@ -461,12 +461,13 @@ QString KWinLimits(QWidget* window) {
 }
 
 // What KWin holds `window`, told the size `pixels`, to: that size, smallest and largest. KWin 6
-// (Debian 13) reports no limit below 150 x 150 (measured: the error box, 142 x 72, is held to
-// 150 x 150 and keeps its own size); KWin 5 reports what it was told.
+// (Debian 13) reports no limit of a Wayland window below 150 x 150 (measured: the error box,
+// 142 x 72, is held to 150 x 150 and keeps its own size); KWin 5, and KWin 6 for an X11 window,
+// report what they were told.
 QString KWinHolds(QWidget* window, QSize pixels) {
   static const bool six =
       KWin().Run(window, QStringLiteral("report('windowList' in workspace);")) == "true";
-  const QSize held = six ? pixels.expandedTo(QSize(150, 150)) : pixels;
+  const QSize held = six && bulls::OnWayland() ? pixels.expandedTo(QSize(150, 150)) : pixels;
   const QString size = QStringLiteral("%1x%2").arg(held.width()).arg(held.height());
   return size + QLatin1Char(' ') + size;
 }
