@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
+#include <cstring>
+#include <map>
 #include <utility>
 
 #include "wayland_p.h"
@@ -33,6 +36,74 @@ std::function<void(const Told&)>& ToldSeen() {
   static std::function<void(const Told&)> seen;
   return seen;
 }
+
+// GNOME's own protocol, gtk_shell1 version 1, the part the windows use: a gtk_surface1 for a
+// wl_surface, made modal. wayland-protocols does not carry it; the requests are these, in this
+// order, and their events (the shell's capabilities, the surface's configure) are not listened
+// to.
+extern const wl_interface kGtkSurface;
+const wl_interface* const kGetGtkSurfaceTypes[] = {&kGtkSurface, &wl_surface_interface};
+const wl_interface* const kOneNull[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const wl_interface* const kBellTypes[] = {&kGtkSurface};
+const wl_message kGtkShellRequests[] = {
+    {"get_gtk_surface", "no", const_cast<const wl_interface**>(kGetGtkSurfaceTypes)},
+    {"set_startup_id", "?s", const_cast<const wl_interface**>(kOneNull)},
+    {"system_bell", "?o", const_cast<const wl_interface**>(kBellTypes)},
+};
+const wl_message kGtkShellEvents[] = {
+    {"capabilities", "u", const_cast<const wl_interface**>(kOneNull)}};
+const wl_interface kGtkShell = {"gtk_shell1", 1, 3, kGtkShellRequests, 1, kGtkShellEvents};
+constexpr uint32_t kGetGtkSurface = 0;
+const wl_message kGtkSurfaceRequests[] = {
+    {"set_dbus_properties", "?s?s?s?s?s?s", const_cast<const wl_interface**>(kOneNull)},
+    {"set_modal", "", nullptr},
+    {"unset_modal", "", nullptr},
+    {"present", "u", const_cast<const wl_interface**>(kOneNull)},
+};
+const wl_message kGtkSurfaceEvents[] = {
+    {"configure", "a", const_cast<const wl_interface**>(kOneNull)}};
+const wl_interface kGtkSurface = {"gtk_surface1", 1, 4, kGtkSurfaceRequests, 1, kGtkSurfaceEvents};
+constexpr uint32_t kSetModal = 1;
+constexpr uint32_t kUnsetModal = 2;
+
+void GtkShellGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
+                    uint32_t) {
+  if (std::strcmp(interface, "gtk_shell1") != 0) return;
+  *static_cast<wl_proxy**>(data) =
+      static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kGtkShell, 1));
+}
+
+constexpr wl_registry_listener kGtkShellListener = {GtkShellGlobal, GlobalRemoved};
+
+// The compositor's gtk_shell1, bound once, on Qt's queue; null where there is none.
+wl_proxy* GtkShell() {
+  static wl_proxy* const shell = [] {
+    wl_proxy* bound = nullptr;
+    auto* display = static_cast<wl_display*>(Resource("wl_display"));
+    if (display == nullptr) return bound;
+    wl_event_queue* queue = wl_display_create_queue(display);
+    auto* wrapped = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapped), queue);
+    wl_registry* registry = wl_display_get_registry(wrapped);
+    wl_registry_add_listener(registry, &kGtkShellListener, &bound);
+    wl_display_roundtrip_queue(display, queue);
+    // Its events, none of which the windows wait for, go where Qt's go.
+    if (bound != nullptr) wl_proxy_set_queue(bound, nullptr);
+    wl_registry_destroy(registry);
+    wl_proxy_wrapper_destroy(wrapped);
+    wl_event_queue_destroy(queue);
+    return bound;
+  }();
+  return shell;
+}
+
+// The gtk_surface1 made for a window's wl_surface (one each: mutter ends a client that asks for
+// a second), and the toplevel last told modal.
+struct GtkSurface {
+  wl_proxy* gtk_surface = nullptr;
+  void* surface = nullptr;
+  void* toplevel = nullptr;
+};
 
 }  // namespace
 
@@ -96,6 +167,37 @@ void TellFixedSize(QWindow* window, QSize size, bool apply) {
       wl_surface_commit(surface);
     }
   }
+}
+
+void TellModal(QWindow* window) {
+  static std::map<QWindow*, GtkSurface> told;
+  if (window->handle() == nullptr) return;
+  wl_proxy* shell = GtkShell();
+  void* surface = Resource("surface", window);
+  void* toplevel = Resource("xdg_toplevel", window);
+  if (shell == nullptr || surface == nullptr || toplevel == nullptr) return;
+  const bool known = told.count(window) != 0;
+  GtkSurface& own = told[window];
+  if (!known) {
+    QObject::connect(window, &QObject::destroyed, [window] {
+      auto it = told.find(window);
+      if (it == told.end()) return;
+      if (it->second.gtk_surface != nullptr) wl_proxy_destroy(it->second.gtk_surface);
+      told.erase(it);
+    });
+  }
+  if (own.toplevel == toplevel && own.surface == surface) return;
+  if (own.surface != surface) {
+    if (own.gtk_surface != nullptr) wl_proxy_destroy(own.gtk_surface);
+    own.gtk_surface = wl_proxy_marshal_constructor(shell, kGetGtkSurface, &kGtkSurface, nullptr,
+                                                   static_cast<wl_surface*>(surface));
+  } else {
+    // The same surface with a new toplevel: mutter takes set_modal only after unset_modal.
+    wl_proxy_marshal(own.gtk_surface, kUnsetModal);
+  }
+  wl_proxy_marshal(own.gtk_surface, kSetModal);
+  own.surface = surface;
+  own.toplevel = toplevel;
 }
 
 }  // namespace bulls::wayland

@@ -18,4 +18,10 @@ Offers CompositorOffers();
 // toplevel exists, unless a test sees what is told (SetToldSeen).
 void TellFixedSize(QWindow* window, QSize size, bool apply = false);
 
+// Tells mutter (gtk_shell1) that `window`'s toplevel is a modal dialog, before its first frame:
+// mutter places such a window over its transient parent when it maps it. Told again for a new
+// toplevel (the window hidden and shown again). Nothing where gtk_shell1 is not offered, or before
+// the toplevel exists.
+void TellModal(QWindow* window);
+
 }  // namespace bulls::wayland

@@ -9,6 +9,7 @@
 #include <qpa/qplatformwindow.h>
 #include <wayland-client.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
 #include <QDBusConnection>
@@ -76,10 +77,19 @@ struct Form {
 Form FormOf(QWidget* window, QSize size) {
   Form form;
   form.size = size;
-  // A message box lays its controls out itself, over whatever room it has.
-  if (qobject_cast<QMessageBox*>(window) != nullptr) return form;
   auto* strip = window->findChild<bulls::TitleStrip*>(QString(), Qt::FindDirectChildrenOnly);
   if (strip != nullptr) form.top = strip->height();
+  // A message box lays its text and button out itself, at its own size below its strip: in the
+  // middle of whatever room it has.
+  if (qobject_cast<QMessageBox*>(window) != nullptr) {
+    form.size -= QSize(0, form.top);
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_buttonbox"}) {
+      if (auto* part = window->findChild<QWidget*>(QLatin1String(name))) {
+        form.places.insert(part, part->geometry());
+      }
+    }
+    return form;
+  }
   for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (child != strip && !child->isWindow()) form.places.insert(child, child->geometry());
   }
@@ -447,6 +457,45 @@ QList<QWidget*> ControlsToWatch(QWidget* window) {
   return {window};
 }
 
+// The smallest and the largest size KWin holds `window` to, as "WxH WxH".
+QString KWinLimits(QWidget* window) {
+  return KWin().Run(window, QStringLiteral("report(w.minSize.width + 'x' + w.minSize.height + ' ' "
+                                           "+ w.maxSize.width + 'x' + w.maxSize.height);"));
+}
+
+// What KWin holds `window`, told the size `pixels`, to: that size, smallest and largest. KWin 6
+// (Debian 13) reports no limit of a Wayland window below 150 x 150 (measured: the error box,
+// 142 x 72, is held to 150 x 150 and keeps its own size); KWin 5, and KWin 6 for an X11 window,
+// report what they were told.
+QString KWinHolds(QWidget* window, QSize pixels) {
+  static const bool six =
+      KWin().Run(window, QStringLiteral("report('windowList' in workspace);")) == "true";
+  const QSize held = six && bulls::OnWayland() ? pixels.expandedTo(QSize(150, 150)) : pixels;
+  const QString size = QStringLiteral("%1x%2").arg(held.width()).arg(held.height());
+  return size + QLatin1Char(' ') + size;
+}
+
+// Whether the desktop holds `window` at its own size: what KWin says of it, where sway floats it.
+void CheckKeptAtItsSize(QWidget* window) {
+  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
+  // The desktop counts in the window's own pixels, Qt's scale applied, as Qt's Wayland plugin
+  // does.
+  const QSize pixels = window->windowHandle()->handle()->geometry().size();
+  if (OnKWin()) {
+    QCOMPARE(KWin().Run(window, QStringLiteral("report(w.maximizable + ' ' + w.resizeable);")),
+             "false false");
+    QCOMPARE(KWinLimits(window), KWinHolds(window, pixels));
+    return;
+  }
+  QJsonObject node;
+  QTRY_VERIFY_WITH_TIMEOUT(!(node = SwayNode(window)).isEmpty(), kPatienceMs);
+  QCOMPARE(node.value(QLatin1String("type")).toString(), "floating_con");
+  const QJsonObject rect = node.value(QLatin1String("window_rect")).toObject();
+  QCOMPARE(QSize(rect.value(QLatin1String("width")).toInt(),
+                 rect.value(QLatin1String("height")).toInt()),
+           pixels);
+}
+
 }  // namespace
 
 class TestWindowStates : public QObject {
@@ -459,6 +508,8 @@ class TestWindowStates : public QObject {
   void theSplashOffersNoMaximize();
   void theDesktopKeepsEachWindowAtItsSize_data();
   void theDesktopKeepsEachWindowAtItsSize();
+  void theErrorBoxOffersNeitherMinimizeNorMaximize();
+  void theErrorBoxComesBackWhenItsWindowIsReached();
   void aNarrowTileLeavesEveryControlReachable();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack_data();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack();
@@ -473,6 +524,7 @@ class TestWindowStates : public QObject {
  private:
   QWidget* StartWith(Subject subject, QSize& size);
   void CycleStates(QWidget* window, QSize size, Asker asker);
+  void WithErrorBox(const std::function<void(QWidget* box)>& check);
 };
 
 void TestWindowStates::cleanup() {
@@ -523,7 +575,8 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
       CycleStates(box, box->size(), asker);
       cycled = true;
     });
-    bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
+    bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                        bulls::CloseButtonName());
     if (QTest::currentTestFailed()) return;
     QVERIFY(cycled);
   } else {
@@ -676,37 +729,131 @@ void TestWindowStates::theDesktopKeepsEachWindowAtItsSize_data() {
   QTest::addColumn<Subject>("subject");
   QTest::newRow("splash") << Subject::kSplash;
   QTest::newRow("game window") << Subject::kGame;
+  QTest::newRow("error box") << Subject::kErrorBox;
 }
 
 // Told that a window keeps its size, sway floats it at that size instead of tiling it, and KWin
-// neither maximizes nor resizes it.
+// neither maximizes nor resizes it. The error box lays itself out as it is shown, setting limits
+// and clearing them, which Qt's Wayland plugin tells the compositor as they change: the box's
+// own size must be what the desktop holds last.
 void TestWindowStates::theDesktopKeepsEachWindowAtItsSize() {
   QFETCH(Subject, subject);
   if (!OnKWin() && !OnSway()) QSKIP("only KWin and sway say what they make of a window");
+  if (subject == Subject::kErrorBox) {
+    WithErrorBox([](QWidget* box) {
+      CheckKeptAtItsSize(box);
+      // On X11 the box keeps the limits it sets: Qt tells them as X11 hints.
+      if (QTest::currentTestFailed() || !OnKWin() || !bulls::OnWayland()) return;
+      // Laid out again (a longer text here, a change of font or screen in play), the box sets
+      // and clears its limits, and Qt's plugin commits each at once; what KWin holds as soon as
+      // the requests reach it, before anything else runs here, must be the box's new size, or
+      // a maximize then is taken (as a loaded KWin did).
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label != nullptr);
+      label->setText(QStringLiteral("ошибка в тесте, и текст длиннее прежнего"));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      auto* display = static_cast<wl_display*>(
+          QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+      QVERIFY(display != nullptr);
+      QVERIFY(wl_display_flush(display) >= 0);
+      QCOMPARE(KWinLimits(box), KWinHolds(box, box->windowHandle()->handle()->geometry().size()));
+    });
+    return;
+  }
   QSize size;
   QWidget* window = StartWith(subject, size);
   if (QTest::currentTestFailed()) return;
-  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
-  // The desktop counts in the window's own pixels, Qt's scale applied, as Qt's Wayland plugin
-  // does.
-  const QSize pixels = window->windowHandle()->handle()->geometry().size();
-  if (OnKWin()) {
-    QCOMPARE(KWin().Run(window, QStringLiteral("report(w.maximizable + ' ' + w.resizeable);")),
-             "false false");
-    // The smallest and the largest size KWin was told are the window's.
-    const QString told = QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height());
-    QCOMPARE(KWin().Run(window, QStringLiteral("report(w.minSize.width + 'x' + w.minSize.height + "
-                                               "' ' + w.maxSize.width + 'x' + w.maxSize.height);")),
-             told + QLatin1Char(' ') + told);
-    return;
-  }
-  QJsonObject node;
-  QTRY_VERIFY_WITH_TIMEOUT(!(node = SwayNode(window)).isEmpty(), kPatienceMs);
-  QCOMPARE(node.value(QLatin1String("type")).toString(), "floating_con");
-  const QJsonObject rect = node.value(QLatin1String("window_rect")).toObject();
-  QCOMPARE(QSize(rect.value(QLatin1String("width")).toInt(),
-                 rect.value(QLatin1String("height")).toInt()),
-           pixels);
+  CheckKeptAtItsSize(window);
+}
+
+// The error box's bar offers close alone, as the box blocks its window: its own strip on a Wayland
+// compositor that leaves the bar to the program (weston, mutter), where Qt's bar would offer
+// minimize and maximize whatever the flags say; elsewhere the desktop's bar, asked for neither.
+void TestWindowStates::theErrorBoxOffersNeitherMinimizeNorMaximize() {
+  WithErrorBox([](QWidget* box) {
+    const bool own = bulls::OnWayland() && !OnKWin() && !OnSway();
+    QCOMPARE(bulls::DrawOwnTitleBars(), own);
+    const Qt::WindowFlags flags = box->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // On Wayland no bar of Qt's: the strip, or the compositor's own.
+    if (bulls::OnWayland()) QCOMPARE(box->windowHandle()->handle()->frameMargins(), QMargins());
+    auto* strip = box->findChild<bulls::TitleStrip*>();
+    QCOMPARE(strip != nullptr, own);
+    if (own) {
+      QCOMPARE(flags, Qt::Dialog | Qt::FramelessWindowHint);
+      QCOMPARE(strip->findChildren<QAbstractButton*>(), QList<QAbstractButton*>{strip->close});
+      QVERIFY(strip->isVisible());
+      QCOMPARE(strip->geometry(), QRect(0, 0, box->width(), bulls::TitleStrip::kHeight));
+    } else {
+      QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+      QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    }
+    // KWin's bar, its window menu and its keys offer what it reports.
+    if (OnKWin()) QCOMPARE(KWin().Run(box, QStringLiteral("report(w.maximizable);")), "false");
+  });
+}
+
+// Whatever hid the box, the window it blocks, once the player reaches for it (here the desktop
+// activates it, as a click or Alt+Tab does), brings the box back, shown and active: KWin's
+// minimize (its button, Meta+PgDown), sway's scratchpad.
+void TestWindowStates::theErrorBoxComesBackWhenItsWindowIsReached() {
+  if (!OnKWin() && !OnSway()) QSKIP("only KWin and sway are asked to hide a window");
+  WithErrorBox([](QWidget* box) {
+    QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), kPatienceMs);
+    if (OnKWin()) {
+      // KWin minimizes the box when asked (its bar offers it, Meta+PgDown does it), and tells
+      // the program nothing it could answer on Wayland.
+      QCOMPARE(KWin().Run(box, QStringLiteral("w.minimized = true; report(w.minimized);")), "true");
+      // KWin 6 names the active window activeWindow, KWin 5 activeClient.
+      QCOMPARE(KWin().Run(Form1, QStringLiteral("if ('activeWindow' in workspace) "
+                                                "workspace.activeWindow = w; else "
+                                                "workspace.activeClient = w; report('asked');")),
+               "asked");
+      QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == box && box->isActiveWindow(),
+                               kPatienceMs);
+      QTRY_COMPARE_WITH_TIMEOUT(
+          KWin().Run(box, QStringLiteral("var a = 'activeWindow' in workspace ? "
+                                         "workspace.activeWindow : workspace.activeClient; "
+                                         "report(w.minimized + ' ' + (a == w));")),
+          QStringLiteral("false true"), kPatienceMs);
+      return;
+    }
+    QCOMPARE(SwayAsks(box, QStringLiteral("move scratchpad")), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!SwayNode(box).value(QLatin1String("visible")).toBool(), kPatienceMs);
+    QCOMPARE(SwayAsks(Form1, QStringLiteral("focus")), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == box && box->isActiveWindow(),
+                             kPatienceMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        SwayNode(box).value(QLatin1String("visible")).toBool() &&
+            SwayNode(box).value(QLatin1String("focused")).toBool(),
+        QJsonDocument(SwayNode(box)).toJson(QJsonDocument::Compact).constData(), kPatienceMs);
+  });
+}
+
+// Shows the error box over the game window in progress and calls `check` with it from inside
+// the box's own loop; the box is closed however that ends.
+void TestWindowStates::WithErrorBox(const std::function<void(QWidget* box)>& check) {
+  QSize size;
+  StartWith(Subject::kGame, size);
+  if (QTest::currentTestFailed()) return;
+  bool checked = false;
+  QTimer::singleShot(0, Form1, [&] {
+    struct Closer {
+      ~Closer() {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+      }
+    } closer;
+    QWidget* box = QApplication::activeModalWidget();
+    QVERIFY(box != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(box, kPatienceMs));
+    check(box);
+    checked = !QTest::currentTestFailed();
+  });
+  bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                      bulls::CloseButtonName());
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(checked);
 }
 
 // A tile narrower and lower than the form, forced on the game window (sway tiles it when told,
@@ -834,7 +981,9 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
 }
 
 void TestWindowStates::aNormalWindowGivenAnotherSizeTakesItsOwnBack_data() {
-  theDesktopKeepsEachWindowAtItsSize_data();
+  QTest::addColumn<Subject>("subject");
+  QTest::newRow("splash") << Subject::kSplash;
+  QTest::newRow("game window") << Subject::kGame;
 }
 
 // As a window dragged by its edges: on X11 its size limits keep it, on Wayland, where it has

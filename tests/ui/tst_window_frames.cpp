@@ -4,8 +4,10 @@
 // system, and what a Wayland compositor is told of the windows' sizes and when, seen in its
 // place. The desktop checks (tests/desktop) do the same end to end on real compositors.
 #include <qpa/qwindowsysteminterface.h>
+#include <xcb/xcb.h>
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -233,6 +235,31 @@ class ClosingWindow : public QWidget {
   }
 };
 
+// How the player reaches for the window the box blocks, as the window system tells it.
+enum class Reach { kFocus, kX11Focus, kX11Click, kX11Key };
+
+// The X11 event for `reach` on `window`, as the window system sends it, through Qt's native
+// event filters.
+void SendX11(Reach reach, QWindow* window) {
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  qintptr result = 0;
+  if (reach == Reach::kX11Focus) {
+    xcb_focus_in_event_t event{};
+    event.response_type = XCB_FOCUS_IN;
+    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.event = id;
+    event.mode = XCB_NOTIFY_MODE_NORMAL;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+    return;
+  }
+  // A click and a key press share one layout.
+  xcb_button_press_event_t event{};
+  event.response_type = reach == Reach::kX11Click ? XCB_BUTTON_PRESS : XCB_KEY_PRESS;
+  event.detail = reach == Reach::kX11Click ? 1 : 38;
+  event.event = id;
+  QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+}
+
 }  // namespace
 
 class TestWindowFrames : public QObject {
@@ -262,6 +289,10 @@ class TestWindowFrames : public QObject {
   void splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked();
   void errorBoxKeepsTheSizeItIsGivenWhileStretched_data();
   void errorBoxKeepsTheSizeItIsGivenWhileStretched();
+  void errorBoxOffersNeitherMinimizeNorMaximize_data();
+  void errorBoxOffersNeitherMinimizeNorMaximize();
+  void errorBoxComesBackWhenItsWindowIsReached_data();
+  void errorBoxComesBackWhenItsWindowIsReached();
   void sizeLimitsAndTheSizeTakenBack_data();
   void sizeLimitsAndTheSizeTakenBack();
   void formHasItsOwnSizeAgainBackInTheNormalState_data();
@@ -730,8 +761,9 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched_data() {
   QTest::newRow("full screen") << Qt::WindowFullScreen;
 }
 
-// Maximized or full screen by the window system, the error box keeps the size it was given when
-// it lays itself out again (a message box fixes its size at every layout), and has its own size
+// Maximized or full screen by the window system, the error box lays its text and «OK» out at its
+// own size in the middle of what it was given, keeps the size it was given when it lays itself
+// out again (a message box fixes its size at every layout), and has its own size
 // again back in the normal state.
 void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
   QFETCH(Qt::WindowState, state);
@@ -749,9 +781,19 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
     QVERIFY(box != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(box));
     const QSize own = box->size();
+    const QList<QWidget*> parts{box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")),
+                                box->findChild<QWidget*>(QStringLiteral("qt_msgbox_buttonbox"))};
+    QVERIFY(!parts.contains(nullptr));
+    QList<QRect> places;
+    for (QWidget* part : parts) places << part->geometry();
     box->setWindowState(state);
     QTRY_VERIFY(box->width() > own.width() && box->height() > own.height());
     const QSize given = box->size();
+    // The text and «OK» as the box lays them out at its own size, in the middle of the room.
+    const QPoint middle((given.width() - own.width()) / 2, (given.height() - own.height()) / 2);
+    for (int i = 0; i < parts.size(); ++i) {
+      QTRY_COMPARE(parts.at(i)->geometry(), places.at(i).translated(middle));
+    }
     // A label that grows makes the box lay itself out again, as a change of font or screen
     // does.
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -764,8 +806,148 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
     QVERIFY(box->width() < given.width() && box->height() < given.height());
     checked = true;
   });
-  bulls::ShowErrorBox(&parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
+  bulls::ShowErrorBox(&parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                      bulls::CloseButtonName());
   QVERIFY(checked);
+}
+
+// The box that blocks the window it came from: modal, over that window, and never out of reach.
+struct ErrorBoxRun {
+  // Shows the box over `parent` and calls `check` with it from inside the box's own loop; the
+  // box is closed however `check` ends.
+  static void Run(QWidget* parent, const std::function<void(QMessageBox*)>& check, bool& ran) {
+    QTimer::singleShot(0, parent, [&] {
+      struct Closer {
+        ~Closer() {
+          if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        }
+      } closer;
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      QVERIFY(QTest::qWaitForWindowExposed(box));
+      check(box);
+      ran = !QTest::currentTestFailed();
+    });
+    bulls::ShowErrorBox(parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                        bulls::CloseButtonName());
+  }
+};
+
+void TestWindowFrames::errorBoxOffersNeitherMinimizeNorMaximize_data() {
+  QTest::addColumn<bool>("own");
+  QTest::newRow("the desktop's bar") << false;
+  QTest::newRow("a bar of its own (weston, mutter)") << true;
+}
+
+// Hidden, the box would leave its window blocked and out of the player's hands, and stretched it
+// has nothing to show: its bar offers close alone. Where the program draws the bar, Qt's own has
+// minimize and maximize whatever the flags say, so the box has a strip of its own there, its
+// text and «OK» below it. The box is its window's: transient for it, so that the desktop opens
+// it over that window and keeps it there.
+void TestWindowFrames::errorBoxOffersNeitherMinimizeNorMaximize() {
+  QFETCH(bool, own);
+  bulls::SetOnWayland(own);
+  bulls::SetDrawOwnTitleBars(own);
+  QWidget parent;
+  parent.resize(300, 200);
+  ShowAndWait(&parent);
+  bool ran = false;
+  ErrorBoxRun::Run(
+      &parent,
+      [&](QMessageBox* box) {
+        QCOMPARE(box->windowHandle()->transientParent(), parent.windowHandle());
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        const Qt::WindowFlags flags = box->windowFlags();
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        auto* strip = box->findChild<bulls::TitleStrip*>();
+        QCOMPARE(strip != nullptr, own);
+        if (!own) {
+          QCOMPARE(flags.testFlag(Qt::FramelessWindowHint), false);
+          QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+          return;
+        }
+        // Qt keeps a frameless window's bar when the flags name any of its buttons.
+        QCOMPARE(flags, Qt::Dialog | Qt::FramelessWindowHint);
+        QCOMPARE(strip->minimize, nullptr);
+        const QList<QAbstractButton*> buttons = strip->findChildren<QAbstractButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first(), strip->close);
+        QCOMPARE(strip->close->accessibleName(), QStringLiteral("Закрыть"));
+        QVERIFY(strip->isVisible());
+        QCOMPARE(strip->geometry(), QRect(0, 0, box->width(), bulls::TitleStrip::kHeight));
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label != nullptr);
+        QVERIFY(label->y() >= bulls::TitleStrip::kHeight);
+        // In full screen a window has no bar; back in the normal state the strip is back.
+        box->setWindowState(Qt::WindowFullScreen);
+        QTRY_VERIFY(!strip->isVisible());
+        box->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(strip->isVisible());
+        QTRY_COMPARE(strip->geometry(), QRect(0, 0, box->width(), bulls::TitleStrip::kHeight));
+        QVERIFY(label->y() >= bulls::TitleStrip::kHeight);
+        // Its close closes the box, as «OK» does.
+        QTest::mouseClick(strip->close, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+      },
+      ran);
+  QVERIFY(ran);
+}
+
+void TestWindowFrames::errorBoxComesBackWhenItsWindowIsReached_data() {
+  QTest::addColumn<bool>("minimized");
+  QTest::addColumn<Reach>("reach");
+  // A compositor's minimize tells the program nothing on Wayland, sway's scratchpad nowhere.
+  QTest::newRow("minimized, told; the window takes the focus") << true << Reach::kFocus;
+  QTest::newRow("hidden without a word; the window takes the focus") << false << Reach::kFocus;
+  // On X11 Qt hands the focus a blocked window is given on to the box, and drops its clicks and
+  // keys: the window system's own events tell.
+  QTest::newRow("X11: the window given the focus") << false << Reach::kX11Focus;
+  QTest::newRow("X11: a click in the window") << true << Reach::kX11Click;
+  QTest::newRow("X11: a key in the window") << false << Reach::kX11Key;
+}
+
+// Whatever hid the box (a compositor's minimize, sway's scratchpad), the window it blocks, once
+// activated (a click, a key, Alt+Tab), brings it back: shown normal, and active.
+void TestWindowFrames::errorBoxComesBackWhenItsWindowIsReached() {
+  QFETCH(bool, minimized);
+  QFETCH(Reach, reach);
+  QWidget parent;
+  parent.resize(300, 200);
+  ShowAndWait(&parent);
+  bool ran = false;
+  ErrorBoxRun::Run(
+      &parent,
+      [&](QMessageBox* box) {
+        QWindow* handle = box->windowHandle();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
+        int shown = 0;
+        const QMetaObject::Connection counting =
+            connect(handle, &QWindow::visibleChanged, [&](bool visible) { shown += visible; });
+        if (minimized) {
+          QWindowSystemInterface::handleWindowStateChanged(handle, Qt::WindowMinimized);
+          QTRY_VERIFY(box->isMinimized());
+        }
+        if (reach != Reach::kFocus) {
+          SendX11(reach, parent.windowHandle());
+        } else {
+      // The window system gives the blocked window the focus.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+          QWindowSystemInterface::handleFocusWindowChanged(parent.windowHandle());
+#else
+          QWindowSystemInterface::handleWindowActivated(parent.windowHandle());
+#endif
+        }
+        QTRY_COMPARE(shown, 1);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
+        disconnect(counting);
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isMinimized());
+        QCOMPARE(QApplication::activeModalWidget(), box);
+        QCOMPARE(box->windowHandle()->transientParent(), parent.windowHandle());
+      },
+      ran);
+  QVERIFY(ran);
 }
 
 void TestWindowFrames::sizeLimitsAndTheSizeTakenBack_data() {
