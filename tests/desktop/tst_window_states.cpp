@@ -649,8 +649,8 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
     // mutter 43 on a loaded machine may answer full screen turned off with the maximized state
     // at the window's own size (configure(290, 177) for the error box, seen in its protocol
     // log): the window takes that size too, its form whole in it.
-    const bool own_size_maximized = Desktop().startsWith(QLatin1String("mutter")) &&
-                                    (want & kStretched) == Qt::WindowMaximized;
+    const bool own_size_maximized =
+        Desktop().startsWith(QLatin1String("mutter")) && (want & kStretched) == Qt::WindowMaximized;
     if (bulls::OnWayland() && (want & kStretched) && !own_size_maximized) {
       QTRY_VERIFY2_WITH_TIMEOUT(
           window->width() > form.size.width() && window->height() > form.size.height() + form.top,
@@ -1113,7 +1113,8 @@ void TestWindowStates::playingByKeysMarksNoWindowUrgent() {
     static_cast<void>(QTest::qWaitFor([box] { return box->isActiveWindow(); }, kPatienceMs));
     box->close();
   });
-  bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
+  bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                      bulls::CloseButtonName());
   QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
   if (bulls::OnWayland()) {
     WaitForTheCompositor();

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/startup.h"
+#include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/errorbox.h"
@@ -80,7 +81,8 @@ int Probe(int argc, char** argv) {
       box->close();
     }
   });
-  bulls::ShowErrorBox(Form1, QStringLiteral("ошибка"), QStringLiteral("проверка"));
+  bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("проверка"),
+                      bulls::CloseButtonName());
   bulls::ShutDown();
   return 0;
 }

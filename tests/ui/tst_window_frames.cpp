@@ -211,7 +211,8 @@ void WithErrorBox(const std::function<void(QMessageBox*)>& check) {
     check(box);
     checked = !QTest::currentTestFailed();
   });
-  bulls::ShowErrorBox(&parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
+  bulls::ShowErrorBox(&parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                      bulls::CloseButtonName());
   QVERIFY(checked);
 }
 
