@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/startup.h"
+#include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
@@ -117,23 +118,12 @@ class TestWindowClass : public QObject {
 };
 
 void TestWindowClass::initTestCase() {
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  QVERIFY2(!xvfb.isEmpty(), "Xvfb is missing; scripts/setup.sh installs it (xvfb)");
-  // Xvfb picks a free display itself and writes its number to the descriptor given.
-  xvfb_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                     QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("800x600x24")});
-  QVERIFY(xvfb_.waitForStarted());
-  QTRY_VERIFY2_WITH_TIMEOUT(xvfb_.canReadLine() || xvfb_.waitForReadyRead(100),
-                            qPrintable(QStringLiteral("Xvfb gave no display number; it said: ") +
-                                       QString::fromLocal8Bit(xvfb_.readAllStandardError())),
-                            20000);
-  display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine().trimmed());
+  display_ = uitest::StartXvfb(xvfb_, QStringLiteral("800x600x24"));
+  if (QTest::currentTestFailed()) return;
 }
 
 void TestWindowClass::cleanupTestCase() {
-  xvfb_.terminate();
-  xvfb_.waitForFinished();
+  uitest::StopXvfb(xvfb_);
 }
 
 void TestWindowClass::everyWindowCarriesTheEntrysClassInAscii_data() {

@@ -812,28 +812,6 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
   QVERIFY(checked);
 }
 
-// The box that blocks the window it came from: modal, over that window, and never out of reach.
-struct ErrorBoxRun {
-  // Shows the box over `parent` and calls `check` with it from inside the box's own loop; the
-  // box is closed however `check` ends.
-  static void Run(QWidget* parent, const std::function<void(QMessageBox*)>& check, bool& ran) {
-    QTimer::singleShot(0, parent, [&] {
-      struct Closer {
-        ~Closer() {
-          if (QWidget* box = QApplication::activeModalWidget()) box->close();
-        }
-      } closer;
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
-      QVERIFY(QTest::qWaitForWindowExposed(box));
-      check(box);
-      ran = !QTest::currentTestFailed();
-    });
-    bulls::ShowErrorBox(parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
-                        bulls::CloseButtonName());
-  }
-};
-
 void TestWindowFrames::errorBoxOffersNeitherMinimizeNorMaximize_data() {
   QTest::addColumn<bool>("own");
   QTest::newRow("the desktop's bar") << false;
@@ -849,50 +827,43 @@ void TestWindowFrames::errorBoxOffersNeitherMinimizeNorMaximize() {
   QFETCH(bool, own);
   bulls::SetOnWayland(own);
   bulls::SetDrawOwnTitleBars(own);
-  QWidget parent;
-  parent.resize(300, 200);
-  ShowAndWait(&parent);
-  bool ran = false;
-  ErrorBoxRun::Run(
-      &parent,
-      [&](QMessageBox* box) {
-        QCOMPARE(box->windowHandle()->transientParent(), parent.windowHandle());
-        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-        const Qt::WindowFlags flags = box->windowFlags();
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        auto* strip = box->findChild<bulls::TitleStrip*>();
-        QCOMPARE(strip != nullptr, own);
-        if (!own) {
-          QCOMPARE(flags.testFlag(Qt::FramelessWindowHint), false);
-          QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-          return;
-        }
-        // Qt keeps a frameless window's bar when the flags name any of its buttons.
-        QCOMPARE(flags, Qt::Dialog | Qt::FramelessWindowHint);
-        QCOMPARE(strip->minimize, nullptr);
-        const QList<QAbstractButton*> buttons = strip->findChildren<QAbstractButton*>();
-        QCOMPARE(buttons.size(), 1);
-        QCOMPARE(buttons.first(), strip->close);
-        QCOMPARE(strip->close->accessibleName(), QStringLiteral("Закрыть"));
-        QVERIFY(strip->isVisible());
-        QCOMPARE(strip->geometry(), QRect(0, 0, box->width(), bulls::TitleStrip::kHeight));
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        QVERIFY(label != nullptr);
-        QVERIFY(label->y() >= bulls::TitleStrip::kHeight);
-        // In full screen a window has no bar; back in the normal state the strip is back.
-        box->setWindowState(Qt::WindowFullScreen);
-        QTRY_VERIFY(!strip->isVisible());
-        box->setWindowState(Qt::WindowNoState);
-        QTRY_VERIFY(strip->isVisible());
-        QTRY_COMPARE(strip->geometry(), QRect(0, 0, box->width(), bulls::TitleStrip::kHeight));
-        QVERIFY(label->y() >= bulls::TitleStrip::kHeight);
-        // Its close closes the box, as «OK» does.
-        QTest::mouseClick(strip->close, Qt::LeftButton);
-        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
-      },
-      ran);
-  QVERIFY(ran);
+  WithErrorBox([&](QMessageBox* box) {
+    QWidget& parent = *box->parentWidget();
+    QCOMPARE(box->windowHandle()->transientParent(), parent.windowHandle());
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    const Qt::WindowFlags flags = box->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    auto* strip = box->findChild<bulls::TitleStrip*>();
+    QCOMPARE(strip != nullptr, own);
+    if (!own) {
+      QCOMPARE(flags.testFlag(Qt::FramelessWindowHint), false);
+      QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+      return;
+    }
+    // Qt keeps a frameless window's bar when the flags name any of its buttons.
+    QCOMPARE(flags, Qt::Dialog | Qt::FramelessWindowHint);
+    QCOMPARE(strip->minimize, nullptr);
+    const QList<QAbstractButton*> buttons = strip->findChildren<QAbstractButton*>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first(), strip->close);
+    QCOMPARE(strip->close->accessibleName(), QStringLiteral("Закрыть"));
+    QVERIFY(strip->isVisible());
+    QCOMPARE(strip->geometry(), QRect(0, 0, box->width(), bulls::TitleStrip::kHeight));
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label != nullptr);
+    QVERIFY(label->y() >= bulls::TitleStrip::kHeight);
+    // In full screen a window has no bar; back in the normal state the strip is back.
+    box->setWindowState(Qt::WindowFullScreen);
+    QTRY_VERIFY(!strip->isVisible());
+    box->setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(strip->isVisible());
+    QTRY_COMPARE(strip->geometry(), QRect(0, 0, box->width(), bulls::TitleStrip::kHeight));
+    QVERIFY(label->y() >= bulls::TitleStrip::kHeight);
+    // Its close closes the box, as «OK» does.
+    QTest::mouseClick(strip->close, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+  });
 }
 
 void TestWindowFrames::errorBoxComesBackWhenItsWindowIsReached_data() {
@@ -913,42 +884,35 @@ void TestWindowFrames::errorBoxComesBackWhenItsWindowIsReached_data() {
 void TestWindowFrames::errorBoxComesBackWhenItsWindowIsReached() {
   QFETCH(bool, minimized);
   QFETCH(Reach, reach);
-  QWidget parent;
-  parent.resize(300, 200);
-  ShowAndWait(&parent);
-  bool ran = false;
-  ErrorBoxRun::Run(
-      &parent,
-      [&](QMessageBox* box) {
-        QWindow* handle = box->windowHandle();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
-        int shown = 0;
-        const QMetaObject::Connection counting =
-            connect(handle, &QWindow::visibleChanged, [&](bool visible) { shown += visible; });
-        if (minimized) {
-          QWindowSystemInterface::handleWindowStateChanged(handle, Qt::WindowMinimized);
-          QTRY_VERIFY(box->isMinimized());
-        }
-        if (reach != Reach::kFocus) {
-          SendX11(reach, parent.windowHandle());
-        } else {
+  WithErrorBox([&](QMessageBox* box) {
+    QWidget& parent = *box->parentWidget();
+    QWindow* handle = box->windowHandle();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
+    int shown = 0;
+    const QMetaObject::Connection counting =
+        connect(handle, &QWindow::visibleChanged, [&](bool visible) { shown += visible; });
+    if (minimized) {
+      QWindowSystemInterface::handleWindowStateChanged(handle, Qt::WindowMinimized);
+      QTRY_VERIFY(box->isMinimized());
+    }
+    if (reach != Reach::kFocus) {
+      SendX11(reach, parent.windowHandle());
+    } else {
       // The window system gives the blocked window the focus.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-          QWindowSystemInterface::handleFocusWindowChanged(parent.windowHandle());
+      QWindowSystemInterface::handleFocusWindowChanged(parent.windowHandle());
 #else
-          QWindowSystemInterface::handleWindowActivated(parent.windowHandle());
+      QWindowSystemInterface::handleWindowActivated(parent.windowHandle());
 #endif
-        }
-        QTRY_COMPARE(shown, 1);
-        QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
-        disconnect(counting);
-        QVERIFY(box->isVisible());
-        QVERIFY(!box->isMinimized());
-        QCOMPARE(QApplication::activeModalWidget(), box);
-        QCOMPARE(box->windowHandle()->transientParent(), parent.windowHandle());
-      },
-      ran);
-  QVERIFY(ran);
+    }
+    QTRY_COMPARE(shown, 1);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
+    disconnect(counting);
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->isMinimized());
+    QCOMPARE(QApplication::activeModalWidget(), box);
+    QCOMPARE(box->windowHandle()->transientParent(), parent.windowHandle());
+  });
 }
 
 void TestWindowFrames::sizeLimitsAndTheSizeTakenBack_data() {
