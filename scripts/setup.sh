@@ -8,7 +8,7 @@
 BULLS_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-svg-dev
-  qt6-base-private-dev libwayland-dev wayland-protocols
+  qt6-base-private-dev libwayland-dev wayland-protocols libxcb1-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth
@@ -36,10 +36,13 @@ BULLS_SCREEN_READER_PACKAGES=(orca at-spi2-core python3-pyatspi speech-dispatche
 # The window-state check (tests/desktop): weston with Qt's Wayland plugin, headless and inside
 # Xvfb, whose keys xdotool presses; metacity and openbox under Xvfb, asked through wmctrl; sway
 # (run as an unprivileged user through runuser) with its Xwayland, which lets the program's user
-# in through xhost; KWin with its own title bars (Breeze) and Xwayland, on a session bus of its
-# own (dbus-daemon, dbus-send).
+# in through xhost, and wtype's keyboard on its seat; KWin with its own title bars (Breeze) and
+# Xwayland, on a session bus of its own (dbus-daemon, dbus-send); GNOME's mutter with its
+# Xwayland, in a dbus-run-session; where a window manager put a window and its frame, as it tells
+# it (xwininfo, xprop: x11-utils).
 BULLS_DESKTOP_PACKAGES=(weston qt6-wayland xvfb xdotool metacity openbox wmctrl python3
-  sway xwayland x11-xserver-utils util-linux kwin-wayland kwin-style-breeze dbus)
+  sway xwayland x11-xserver-utils x11-utils wtype util-linux kwin-wayland kwin-style-breeze dbus
+  mutter)
 BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
   "${BULLS_PACKAGING_PACKAGES[@]}" "${BULLS_PACKAGE_CHECK_PACKAGES[@]}"
   "${BULLS_SCREEN_READER_PACKAGES[@]}" "${BULLS_DESKTOP_PACKAGES[@]}")

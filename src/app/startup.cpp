@@ -18,12 +18,11 @@
 #include "ui/banner/banner.h"
 #include "ui/program.h"
 #include "ui/unit1/Unit1.h"
+#include "windowsystem_p.h"
 
 namespace bulls {
 
 namespace {
-
-constexpr char kDesktopId[] = "example.tovilark.BullsAndCows";
 
 // Qt has no main window of its own; this gives the splash window that role.
 class MainWindowCloseWatcher : public QObject {
@@ -204,10 +203,13 @@ void AnswerCommandLine() {
 }
 
 void StartUp() {
-  // The application name is what the desktop's task list shows (the window class on X11);
-  // the display name is left alone, since Qt would append it to every caption.
+  // The application name is what a screen reader says the program is; the desktop ties the
+  // windows to the entry by its id, the app id on Wayland and the window class on X11. The
+  // display name is left alone, since Qt would append it to every caption.
   QCoreApplication::setApplicationName(ApplicationTitle());
-  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+  QGuiApplication::setDesktopFileName(DesktopEntryId());
+  NameWindowsForTheDesktop();
+  AskNoActivationOnFocusChange();
   QGuiApplication::setWindowIcon(ProgramIcon());
   UseDesignFonts();
   InstallAccessibility();

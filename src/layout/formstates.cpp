@@ -39,6 +39,11 @@ std::optional<bool>& OwnTitleBarsDecided() {
   return own;
 }
 
+std::optional<bool>& ResizesWithTheBarDecided() {
+  static std::optional<bool> resizes;
+  return resizes;
+}
+
 // The compositor's offer does not change while the program runs.
 const wayland::Offers& Compositor() {
   static const wayland::Offers offers = wayland::CompositorOffers();
@@ -122,19 +127,7 @@ class FormKeeper : public QObject {
     switch (event->type()) {
       case QEvent::Resize:
         Place();
-        if (OnWayland() && !Stretched(window_) &&
-            window_->size() != window_->size().boundedTo(WindowSize())) {
-          // A normal window larger than its form goes back to the form's size: mutter lets it
-          // be dragged larger by its edges, and Qt grows a window whose title bar it draws by a
-          // pixel at a scale of 2. Only a smaller size is the compositor's to give (a tile, a
-          // small screen); X11 window managers keep to the window's limits. Qt 6.11 resizes a
-          // window being maximized before it tells the state, so the size is taken back only
-          // once the events queued by then have come.
-          AfterQueuedEvents(window_, [this] {
-            const QSize bounded = window_->size().boundedTo(WindowSize());
-            if (!Stretched(window_) && bounded != window_->size()) window_->resize(bounded);
-          });
-        }
+        if (OnWayland() && !Stretched(window_)) HoldNormalSize(event->spontaneous());
         break;
       case QEvent::StyleChange:
         Place();
@@ -161,6 +154,40 @@ class FormKeeper : public QObject {
         break;
     }
     return QObject::eventFilter(watched, event);
+  }
+
+  // On Wayland, where the window keeps no limits in Qt, what a normal window does with a size
+  // other than its form's; `given` when the window system gave it (a compositor's configure),
+  // not the program. Qt 6.11 resizes a window being maximized before it tells the state, so
+  // the size is taken back only once the events queued by then have come.
+  void HoldNormalSize(bool given) {
+    const QSize own = WindowSize();
+    const QSize now = window_->size();
+    if (now == own) return;
+    if (given && ResizesWithTheBar()) {
+      // KWin, taking the bar away or giving it back: the window asks for its form, which KWin
+      // then gives (it tiles no window of fixed size).
+      TakeBack([own](QSize) { return own; });
+    } else if (now != now.boundedTo(own)) {
+      // Larger than the form: mutter lets a window be dragged larger by its edges, and Qt grows
+      // a window whose title bar it draws by a pixel at a scale of 2 (neither draws a bar of
+      // its own); the window goes back to its form, as it does from a size the program gave. A
+      // compositor that draws the bar and was told the size (sway) gives more only as its
+      // layout, a tile: the window takes it, the form in the middle, as sway centres a window
+      // smaller than its tile under X11 and sway 1.10 natively does not.
+      if (given && !DrawOwnTitleBars()) return;
+      TakeBack([own](QSize size) { return size.boundedTo(own); });
+    }
+    // Less than the form is the compositor's to give elsewhere: a tile, a small screen.
+  }
+
+  // Resizes the window to `size` of its size then, unless it is maximized or full screen by
+  // then, once the window system's events queued by now have come.
+  void TakeBack(std::function<QSize(QSize)> size) {
+    AfterQueuedEvents(window_, [this, size = std::move(size)] {
+      const QSize wanted = size(window_->size());
+      if (!Stretched(window_) && wanted != window_->size()) window_->resize(wanted);
+    });
   }
 
   // The window's size in the normal state: the form, under the strip.
@@ -313,6 +340,15 @@ bool DrawOwnTitleBars() {
 
 void SetDrawOwnTitleBars(std::optional<bool> own) {
   OwnTitleBarsDecided() = own;
+}
+
+bool ResizesWithTheBar() {
+  if (ResizesWithTheBarDecided().has_value()) return *ResizesWithTheBarDecided();
+  return OnWayland() && Compositor().plasma_shell;
+}
+
+void SetResizesWithTheBar(std::optional<bool> resizes) {
+  ResizesWithTheBarDecided() = resizes;
 }
 
 void TellFixedSize(QWidget* window, std::function<QSize()> size) {

@@ -3,18 +3,11 @@
 
 #include <QSize>
 
+#include "layout/wayland.h"
+
 class QWindow;
 
 namespace bulls::wayland {
-
-// What the compositor offers that the windows go by, read from its globals once.
-struct Offers {
-  // It draws the windows' title bars when asked (server-side decorations): KWin and sway do,
-  // weston and mutter do not.
-  bool title_bars = false;
-  // GNOME's own protocol (gtk_shell1): mutter.
-  bool gtk_shell = false;
-};
 
 // Nothing off Wayland.
 Offers CompositorOffers();
@@ -22,7 +15,13 @@ Offers CompositorOffers();
 // Tells the compositor the size `window`'s toplevel keeps, its title bar included, in the
 // compositor's pixels: its smallest and its largest size; with `apply`, commits the surface so
 // that it holds from now on, not from the next frame. Nothing off Wayland, or before the
-// toplevel exists.
+// toplevel exists, unless a test sees what is told (SetToldSeen).
 void TellFixedSize(QWindow* window, QSize size, bool apply = false);
+
+// Tells mutter (gtk_shell1) that `window`'s toplevel is a modal dialog, before its first frame:
+// mutter places such a window over its transient parent when it maps it. Told again for a new
+// toplevel (the window hidden and shown again). Nothing where gtk_shell1 is not offered, or before
+// the toplevel exists.
+void TellModal(QWindow* window);
 
 }  // namespace bulls::wayland

@@ -36,9 +36,11 @@ TitleStrip::TitleStrip(QWidget* window, const QString& minimize_name, const QStr
   setFocusPolicy(Qt::NoFocus);
   setBackgroundRole(QPalette::Window);
   setAutoFillBackground(true);
-  minimize = MakeButton(this, QStyle::SP_TitleBarMinButton, minimize_name, "TitleStrip_minimize");
+  if (!minimize_name.isEmpty()) {
+    minimize = MakeButton(this, QStyle::SP_TitleBarMinButton, minimize_name, "TitleStrip_minimize");
+    connect(minimize, &QToolButton::clicked, window, &QWidget::showMinimized);
+  }
   close = MakeButton(this, QStyle::SP_TitleBarCloseButton, close_name, "TitleStrip_close");
-  connect(minimize, &QToolButton::clicked, window, &QWidget::showMinimized);
   connect(close, &QToolButton::clicked, window, &QWidget::close);
   setGeometry(0, 0, window->width(), kHeight);
 }
@@ -46,7 +48,7 @@ TitleStrip::TitleStrip(QWidget* window, const QString& minimize_name, const QStr
 void TitleStrip::resizeEvent(QResizeEvent* event) {
   const int top = (kHeight - kButton) / 2;
   close->move(width() - kGap - kButton, top);
-  minimize->move(close->x() - kGap - kButton, top);
+  if (minimize != nullptr) minimize->move(close->x() - kGap - kButton, top);
   QWidget::resizeEvent(event);
 }
 
@@ -58,7 +60,8 @@ void TitleStrip::paintEvent(QPaintEvent*) {
   // The caption in the middle of the bar, as the desktop's own title bars have it, clear of the
   // icon and the buttons.
   const int side = kGap + kIcon + kGap;
-  const QRect caption(side, 0, minimize->x() - kGap - side, kHeight);
+  const QWidget* first = minimize != nullptr ? minimize : close;
+  const QRect caption(side, 0, first->x() - kGap - side, kHeight);
   p.setPen(palette().color(QPalette::WindowText));
   p.drawText(caption, Qt::AlignCenter,
              fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, caption.width()));

@@ -9,6 +9,7 @@
 #include <qpa/qplatformwindow.h>
 #include <wayland-client.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
 #include <QDBusConnection>
@@ -20,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -27,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
@@ -74,23 +77,33 @@ struct Form {
 Form FormOf(QWidget* window, QSize size) {
   Form form;
   form.size = size;
-  // A message box lays its controls out itself, over whatever room it has.
-  if (qobject_cast<QMessageBox*>(window) != nullptr) return form;
   auto* strip = window->findChild<bulls::TitleStrip*>(QString(), Qt::FindDirectChildrenOnly);
   if (strip != nullptr) form.top = strip->height();
+  // A message box lays its text and button out itself, at its own size below its strip: in the
+  // middle of whatever room it has.
+  if (qobject_cast<QMessageBox*>(window) != nullptr) {
+    form.size -= QSize(0, form.top);
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_buttonbox"}) {
+      if (auto* part = window->findChild<QWidget*>(QLatin1String(name))) {
+        form.places.insert(part, part->geometry());
+      }
+    }
+    return form;
+  }
   for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (child != strip && !child->isWindow()) form.places.insert(child, child->geometry());
   }
   return form;
 }
 
-// Empty when the window shows its form whole and in place; else what is wrong.
-QString FormFault(QWidget* window, const Form& form, Qt::WindowStates want) {
+// Empty when the window shows its form whole and in place; else what is wrong. `tiled`: a normal
+// window the desktop gave a size of its own.
+QString FormFault(QWidget* window, const Form& form, Qt::WindowStates want, bool tiled = false) {
   const QSize normal = form.size + QSize(0, form.top);
   if ((window->windowState() & kStretched) != want)
     return QStringLiteral("the window's state lags");
   const bool stretched = want != Qt::WindowNoState;
-  if (!stretched && window->size() != normal) {
+  if (!stretched && !tiled && window->size() != normal) {
     return QStringLiteral("a normal window of %1 x %2 instead of %3 x %4")
         .arg(window->width())
         .arg(window->height())
@@ -444,6 +457,45 @@ QList<QWidget*> ControlsToWatch(QWidget* window) {
   return {window};
 }
 
+// The smallest and the largest size KWin holds `window` to, as "WxH WxH".
+QString KWinLimits(QWidget* window) {
+  return KWin().Run(window, QStringLiteral("report(w.minSize.width + 'x' + w.minSize.height + ' ' "
+                                           "+ w.maxSize.width + 'x' + w.maxSize.height);"));
+}
+
+// What KWin holds `window`, told the size `pixels`, to: that size, smallest and largest. KWin 6
+// (Debian 13) reports no limit of a Wayland window below 150 x 150 (measured: the error box,
+// 142 x 72, is held to 150 x 150 and keeps its own size); KWin 5, and KWin 6 for an X11 window,
+// report what they were told.
+QString KWinHolds(QWidget* window, QSize pixels) {
+  static const bool six =
+      KWin().Run(window, QStringLiteral("report('windowList' in workspace);")) == "true";
+  const QSize held = six && bulls::OnWayland() ? pixels.expandedTo(QSize(150, 150)) : pixels;
+  const QString size = QStringLiteral("%1x%2").arg(held.width()).arg(held.height());
+  return size + QLatin1Char(' ') + size;
+}
+
+// Whether the desktop holds `window` at its own size: what KWin says of it, where sway floats it.
+void CheckKeptAtItsSize(QWidget* window) {
+  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
+  // The desktop counts in the window's own pixels, Qt's scale applied, as Qt's Wayland plugin
+  // does.
+  const QSize pixels = window->windowHandle()->handle()->geometry().size();
+  if (OnKWin()) {
+    QCOMPARE(KWin().Run(window, QStringLiteral("report(w.maximizable + ' ' + w.resizeable);")),
+             "false false");
+    QCOMPARE(KWinLimits(window), KWinHolds(window, pixels));
+    return;
+  }
+  QJsonObject node;
+  QTRY_VERIFY_WITH_TIMEOUT(!(node = SwayNode(window)).isEmpty(), kPatienceMs);
+  QCOMPARE(node.value(QLatin1String("type")).toString(), "floating_con");
+  const QJsonObject rect = node.value(QLatin1String("window_rect")).toObject();
+  QCOMPARE(QSize(rect.value(QLatin1String("width")).toInt(),
+                 rect.value(QLatin1String("height")).toInt()),
+           pixels);
+}
+
 }  // namespace
 
 class TestWindowStates : public QObject {
@@ -456,13 +508,23 @@ class TestWindowStates : public QObject {
   void theSplashOffersNoMaximize();
   void theDesktopKeepsEachWindowAtItsSize_data();
   void theDesktopKeepsEachWindowAtItsSize();
+  void theErrorBoxOffersNeitherMinimizeNorMaximize();
+  void theErrorBoxComesBackWhenItsWindowIsReached();
   void aNarrowTileLeavesEveryControlReachable();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack_data();
   void aNormalWindowGivenAnotherSizeTakesItsOwnBack();
+  void playingByKeysMarksNoWindowUrgent();
+  void theFrameTakenAwayAndGivenBackLeavesTheFormWhole_data();
+  void theFrameTakenAwayAndGivenBackLeavesTheFormWhole();
+  void aLargeTileCentresTheForm_data();
+  void aLargeTileCentresTheForm();
+  void eachWindowOpensCentredFrameAndAll_data();
+  void eachWindowOpensCentredFrameAndAll();
 
  private:
   QWidget* StartWith(Subject subject, QSize& size);
   void CycleStates(QWidget* window, QSize size, Asker asker);
+  void WithErrorBox(const std::function<void(QWidget* box)>& check);
 };
 
 void TestWindowStates::cleanup() {
@@ -513,7 +575,8 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
       CycleStates(box, box->size(), asker);
       cycled = true;
     });
-    bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"));
+    bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                        bulls::CloseButtonName());
     if (QTest::currentTestFailed()) return;
     QVERIFY(cycled);
   } else {
@@ -583,7 +646,12 @@ void TestWindowStates::CycleStates(QWidget* window, QSize size, Asker asker) {
     }
     // A compositor's maximized and full-screen sizes are the screen's: the window must take
     // them (weston ends a client that keeps its own), which a window manager need not ask.
-    if (bulls::OnWayland() && (want & kStretched)) {
+    // mutter 43 on a loaded machine may answer full screen turned off with the maximized state
+    // at the window's own size (configure(290, 177) for the error box, seen in its protocol
+    // log): the window takes that size too, its form whole in it.
+    const bool own_size_maximized =
+        Desktop().startsWith(QLatin1String("mutter")) && (want & kStretched) == Qt::WindowMaximized;
+    if (bulls::OnWayland() && (want & kStretched) && !own_size_maximized) {
       QTRY_VERIFY2_WITH_TIMEOUT(
           window->width() > form.size.width() && window->height() > form.size.height() + form.top,
           where.constData(), kPatienceMs);
@@ -661,37 +729,131 @@ void TestWindowStates::theDesktopKeepsEachWindowAtItsSize_data() {
   QTest::addColumn<Subject>("subject");
   QTest::newRow("splash") << Subject::kSplash;
   QTest::newRow("game window") << Subject::kGame;
+  QTest::newRow("error box") << Subject::kErrorBox;
 }
 
 // Told that a window keeps its size, sway floats it at that size instead of tiling it, and KWin
-// neither maximizes nor resizes it.
+// neither maximizes nor resizes it. The error box lays itself out as it is shown, setting limits
+// and clearing them, which Qt's Wayland plugin tells the compositor as they change: the box's
+// own size must be what the desktop holds last.
 void TestWindowStates::theDesktopKeepsEachWindowAtItsSize() {
   QFETCH(Subject, subject);
   if (!OnKWin() && !OnSway()) QSKIP("only KWin and sway say what they make of a window");
+  if (subject == Subject::kErrorBox) {
+    WithErrorBox([](QWidget* box) {
+      CheckKeptAtItsSize(box);
+      // On X11 the box keeps the limits it sets: Qt tells them as X11 hints.
+      if (QTest::currentTestFailed() || !OnKWin() || !bulls::OnWayland()) return;
+      // Laid out again (a longer text here, a change of font or screen in play), the box sets
+      // and clears its limits, and Qt's plugin commits each at once; what KWin holds as soon as
+      // the requests reach it, before anything else runs here, must be the box's new size, or
+      // a maximize then is taken (as a loaded KWin did).
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label != nullptr);
+      label->setText(QStringLiteral("ошибка в тесте, и текст длиннее прежнего"));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      auto* display = static_cast<wl_display*>(
+          QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+      QVERIFY(display != nullptr);
+      QVERIFY(wl_display_flush(display) >= 0);
+      QCOMPARE(KWinLimits(box), KWinHolds(box, box->windowHandle()->handle()->geometry().size()));
+    });
+    return;
+  }
   QSize size;
   QWidget* window = StartWith(subject, size);
   if (QTest::currentTestFailed()) return;
-  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
-  // The desktop counts in the window's own pixels, Qt's scale applied, as Qt's Wayland plugin
-  // does.
-  const QSize pixels = window->windowHandle()->handle()->geometry().size();
-  if (OnKWin()) {
-    QCOMPARE(KWin().Run(window, QStringLiteral("report(w.maximizable + ' ' + w.resizeable);")),
-             "false false");
-    // The smallest and the largest size KWin was told are the window's.
-    const QString told = QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height());
-    QCOMPARE(KWin().Run(window, QStringLiteral("report(w.minSize.width + 'x' + w.minSize.height + "
-                                               "' ' + w.maxSize.width + 'x' + w.maxSize.height);")),
-             told + QLatin1Char(' ') + told);
-    return;
-  }
-  QJsonObject node;
-  QTRY_VERIFY_WITH_TIMEOUT(!(node = SwayNode(window)).isEmpty(), kPatienceMs);
-  QCOMPARE(node.value(QLatin1String("type")).toString(), "floating_con");
-  const QJsonObject rect = node.value(QLatin1String("window_rect")).toObject();
-  QCOMPARE(QSize(rect.value(QLatin1String("width")).toInt(),
-                 rect.value(QLatin1String("height")).toInt()),
-           pixels);
+  CheckKeptAtItsSize(window);
+}
+
+// The error box's bar offers close alone, as the box blocks its window: its own strip on a Wayland
+// compositor that leaves the bar to the program (weston, mutter), where Qt's bar would offer
+// minimize and maximize whatever the flags say; elsewhere the desktop's bar, asked for neither.
+void TestWindowStates::theErrorBoxOffersNeitherMinimizeNorMaximize() {
+  WithErrorBox([](QWidget* box) {
+    const bool own = bulls::OnWayland() && !OnKWin() && !OnSway();
+    QCOMPARE(bulls::DrawOwnTitleBars(), own);
+    const Qt::WindowFlags flags = box->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // On Wayland no bar of Qt's: the strip, or the compositor's own.
+    if (bulls::OnWayland()) QCOMPARE(box->windowHandle()->handle()->frameMargins(), QMargins());
+    auto* strip = box->findChild<bulls::TitleStrip*>();
+    QCOMPARE(strip != nullptr, own);
+    if (own) {
+      QCOMPARE(flags, Qt::Dialog | Qt::FramelessWindowHint);
+      QCOMPARE(strip->findChildren<QAbstractButton*>(), QList<QAbstractButton*>{strip->close});
+      QVERIFY(strip->isVisible());
+      QCOMPARE(strip->geometry(), QRect(0, 0, box->width(), bulls::TitleStrip::kHeight));
+    } else {
+      QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+      QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    }
+    // KWin's bar, its window menu and its keys offer what it reports.
+    if (OnKWin()) QCOMPARE(KWin().Run(box, QStringLiteral("report(w.maximizable);")), "false");
+  });
+}
+
+// Whatever hid the box, the window it blocks, once the player reaches for it (here the desktop
+// activates it, as a click or Alt+Tab does), brings the box back, shown and active: KWin's
+// minimize (its button, Meta+PgDown), sway's scratchpad.
+void TestWindowStates::theErrorBoxComesBackWhenItsWindowIsReached() {
+  if (!OnKWin() && !OnSway()) QSKIP("only KWin and sway are asked to hide a window");
+  WithErrorBox([](QWidget* box) {
+    QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), kPatienceMs);
+    if (OnKWin()) {
+      // KWin minimizes the box when asked (its bar offers it, Meta+PgDown does it), and tells
+      // the program nothing it could answer on Wayland.
+      QCOMPARE(KWin().Run(box, QStringLiteral("w.minimized = true; report(w.minimized);")), "true");
+      // KWin 6 names the active window activeWindow, KWin 5 activeClient.
+      QCOMPARE(KWin().Run(Form1, QStringLiteral("if ('activeWindow' in workspace) "
+                                                "workspace.activeWindow = w; else "
+                                                "workspace.activeClient = w; report('asked');")),
+               "asked");
+      QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == box && box->isActiveWindow(),
+                               kPatienceMs);
+      QTRY_COMPARE_WITH_TIMEOUT(
+          KWin().Run(box, QStringLiteral("var a = 'activeWindow' in workspace ? "
+                                         "workspace.activeWindow : workspace.activeClient; "
+                                         "report(w.minimized + ' ' + (a == w));")),
+          QStringLiteral("false true"), kPatienceMs);
+      return;
+    }
+    QCOMPARE(SwayAsks(box, QStringLiteral("move scratchpad")), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!SwayNode(box).value(QLatin1String("visible")).toBool(), kPatienceMs);
+    QCOMPARE(SwayAsks(Form1, QStringLiteral("focus")), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == box && box->isActiveWindow(),
+                             kPatienceMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        SwayNode(box).value(QLatin1String("visible")).toBool() &&
+            SwayNode(box).value(QLatin1String("focused")).toBool(),
+        QJsonDocument(SwayNode(box)).toJson(QJsonDocument::Compact).constData(), kPatienceMs);
+  });
+}
+
+// Shows the error box over the game window in progress and calls `check` with it from inside
+// the box's own loop; the box is closed however that ends.
+void TestWindowStates::WithErrorBox(const std::function<void(QWidget* box)>& check) {
+  QSize size;
+  StartWith(Subject::kGame, size);
+  if (QTest::currentTestFailed()) return;
+  bool checked = false;
+  QTimer::singleShot(0, Form1, [&] {
+    struct Closer {
+      ~Closer() {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+      }
+    } closer;
+    QWidget* box = QApplication::activeModalWidget();
+    QVERIFY(box != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(box, kPatienceMs));
+    check(box);
+    checked = !QTest::currentTestFailed();
+  });
+  bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                      bulls::CloseButtonName());
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(checked);
 }
 
 // A tile narrower and lower than the form, forced on the game window (sway tiles it when told,
@@ -819,7 +981,9 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
 }
 
 void TestWindowStates::aNormalWindowGivenAnotherSizeTakesItsOwnBack_data() {
-  theDesktopKeepsEachWindowAtItsSize_data();
+  QTest::addColumn<Subject>("subject");
+  QTest::newRow("splash") << Subject::kSplash;
+  QTest::newRow("game window") << Subject::kGame;
 }
 
 // As a window dragged by its edges: on X11 its size limits keep it, on Wayland, where it has
@@ -834,6 +998,277 @@ void TestWindowStates::aNormalWindowGivenAnotherSizeTakesItsOwnBack() {
   window->resize(window->size() + QSize(120, 80));
   QTRY_COMPARE_WITH_TIMEOUT(window->size(), form.size + QSize(0, form.top), kPatienceMs);
   QCOMPARE(FormFault(window, form, Qt::WindowNoState), QString());
+}
+
+namespace {
+
+// Whether a key came from the window system since it was made.
+class KeySeen : public QObject {
+ public:
+  explicit KeySeen(Qt::Key key) : key_(key) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == key_ &&
+        event->spontaneous()) {
+      seen = true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+  bool seen = false;
+
+ private:
+  Qt::Key key_;
+};
+
+// The windows sway marks urgent, by title; empty when none is.
+QStringList SwayUrgent() {
+  QStringList urgent;
+  QList<QJsonObject> nodes{
+      QJsonDocument::fromJson(
+          Swaymsg({QStringLiteral("-t"), QStringLiteral("get_tree"), QStringLiteral("-r")}))
+          .object()};
+  while (!nodes.isEmpty()) {
+    const QJsonObject node = nodes.takeFirst();
+    if (node.value(QLatin1String("urgent")).toBool()) {
+      urgent << node.value(QLatin1String("type")).toString() + QLatin1Char(' ') +
+                    node.value(QLatin1String("name")).toString();
+    }
+    for (const char* kids : {"nodes", "floating_nodes"}) {
+      for (const QJsonValue kid : node.value(QLatin1String(kids)).toArray()) {
+        nodes << kid.toObject();
+      }
+    }
+  }
+  return urgent;
+}
+
+}  // namespace
+
+// sway marks a window urgent (a red title bar, the workspace too) when the program asks for its
+// activation and the focus is on another window by the time the request lands: Qt 6.4's Wayland
+// plugin asked at every change of the focused control, the window's getting the keyboard
+// included. The player tabs through the page, and after each Tab moves the focus to another
+// window before the program has read the compositor's answers, then back; no window may be
+// urgent then. On Wayland the seat has a keyboard (wtype's, after a Shift pressed on the game
+// window: Qt asks only with an input event's serial).
+void TestWindowStates::playingByKeysMarksNoWindowUrgent() {
+  if (!OnSway()) QSKIP("only sway is asked which window is urgent");
+  bulls::StartUp();
+  for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
+  Form2->Button1Click();
+  QVERIFY(QTest::qWaitForWindowExposed(Form1, kPatienceMs));
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
+  QProcess keyboard;
+  const struct Stop {
+    QProcess& process;
+    ~Stop() {
+      process.kill();
+      process.waitForFinished();
+    }
+  } stop{keyboard};
+  if (bulls::OnWayland()) {
+    KeySeen shift(Qt::Key_Shift);
+    keyboard.start(QStringLiteral("wtype"),
+                   {QStringLiteral("-s"), QStringLiteral("300"), QStringLiteral("-k"),
+                    QStringLiteral("Shift_L"), QStringLiteral("-s"), QStringLiteral("600000")});
+    QVERIFY2(keyboard.waitForStarted(), "wtype is missing; scripts/setup.sh installs it (wtype)");
+    QTRY_VERIFY_WITH_TIMEOUT(shift.seen, kPatienceMs);
+  }
+  // Another window to move the focus to: sway tiles it beside the floating game window.
+  QWidget neighbour;
+  neighbour.setWindowTitle(QStringLiteral("сосед"));
+  neighbour.resize(200, 200);
+  neighbour.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&neighbour, kPatienceMs));
+  QCOMPARE(SwayAsks(Form1, QStringLiteral("focus")), QString());
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
+  QWidget* first = QApplication::focusWidget();
+  QVERIFY(first != nullptr);
+  int tabs = 0;
+  do {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ++tabs;
+    // Whatever the Tab asked goes out; the focus moves on before the answers are read.
+    if (bulls::OnWayland()) {
+      auto* display = static_cast<wl_display*>(
+          QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+      wl_display_flush(display);
+    }
+    QCOMPARE(SwayAsks(&neighbour, QStringLiteral("focus")), QString());
+    if (bulls::OnWayland()) {
+      WaitForTheCompositor();
+      if (QTest::currentTestFailed()) return;
+    } else {
+      QTRY_VERIFY_WITH_TIMEOUT(neighbour.isActiveWindow(), kPatienceMs);
+    }
+    QVERIFY2(SwayUrgent().isEmpty(), qPrintable(QStringLiteral("after Tab %1: ").arg(tabs) +
+                                                SwayUrgent().join(QLatin1String(", "))));
+    QCOMPARE(SwayAsks(Form1, QStringLiteral("focus")), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
+  } while (QApplication::focusWidget() != first && tabs < 40);
+  QVERIFY(tabs > 5);
+  // An error box takes the focus and, closed, asks for the game window's activation again.
+  QTimer::singleShot(0, Form1, [] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    static_cast<void>(QTest::qWaitFor([box] { return box->isActiveWindow(); }, kPatienceMs));
+    box->close();
+  });
+  bulls::ShowErrorBox(Form1, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
+                      bulls::CloseButtonName());
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kPatienceMs);
+  if (bulls::OnWayland()) {
+    WaitForTheCompositor();
+    if (QTest::currentTestFailed()) return;
+  }
+  QVERIFY2(SwayUrgent().isEmpty(), qPrintable(QStringLiteral("after the error box: ") +
+                                              SwayUrgent().join(QLatin1String(", "))));
+}
+
+void TestWindowStates::theFrameTakenAwayAndGivenBackLeavesTheFormWhole_data() {
+  theDesktopKeepsEachWindowAtItsSize_data();
+}
+
+// KWin's "No titlebar and frame" (the window menu's More actions) turned on and off again: the
+// window is at its form's size again, its form whole. KWin gives the bar back inside the size
+// the window had without it.
+void TestWindowStates::theFrameTakenAwayAndGivenBackLeavesTheFormWhole() {
+  QFETCH(Subject, subject);
+  if (!OnKWin()) QSKIP("only KWin is asked to take the frame away");
+  QSize size;
+  QWidget* window = StartWith(subject, size);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
+  const Form form = FormOf(window, size);
+  QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState), QString(), kPatienceMs);
+  // The frame's height less the window's, in KWin's pixels: its title bar, or nothing.
+  const auto bar = [window] {
+    return KWin().Run(window, QStringLiteral("report(w.noBorder + ' ' + (w.frameGeometry.height "
+                                             "- %1));")
+                                  .arg(window->windowHandle()->handle()->geometry().height()));
+  };
+  for (const bool off : {true, false}) {
+    const QString flag = off ? QStringLiteral("true") : QStringLiteral("false");
+    QCOMPARE(KWin().Run(window, QStringLiteral("w.noBorder = %1; report('asked');").arg(flag)),
+             "asked");
+    if (bulls::OnWayland()) WaitForTheCompositor();
+    // KWin's frame follows: no bar, then a bar again above a window of the form's size.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        off ? bar() == flag + QStringLiteral(" 0")
+            : bar().startsWith(flag + QLatin1Char(' ')) && bar() != flag + QStringLiteral(" 0"),
+        qPrintable(bar()), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState), QString(), kPatienceMs);
+    if (bulls::OnWayland()) {
+      QTRY_COMPARE_WITH_TIMEOUT(StaleControl(ControlsToWatch(window)), QString(), kPatienceMs);
+    }
+    qInfo("%s with noBorder %s: %d x %d, KWin: %s", window->metaObject()->className(),
+          qPrintable(flag), window->width(), window->height(), qPrintable(bar()));
+  }
+}
+
+void TestWindowStates::aLargeTileCentresTheForm_data() {
+  theDesktopKeepsEachWindowAtItsSize_data();
+}
+
+// A tile larger than the form, forced on the window (sway tiles it when told, whatever its
+// size): the window takes the tile whole, the form in its middle, natively as under Xwayland,
+// where sway centres the window it keeps at its size.
+void TestWindowStates::aLargeTileCentresTheForm() {
+  QFETCH(Subject, subject);
+  if (!OnSway()) QSKIP("only sway is asked for a tile");
+  QSize size;
+  QWidget* window = StartWith(subject, size);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
+  const Form form = FormOf(window, size);
+  QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState), QString(), kPatienceMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!SwayNode(window).isEmpty(), kPatienceMs);
+  // The whole workspace, without the gaps a narrow tile was made with.
+  for (const char* side : {"horizontal", "vertical"}) {
+    QVERIFY(!Swaymsg({QStringLiteral("gaps %1 current set 0").arg(QLatin1String(side))}).isNull());
+  }
+  QCOMPARE(SwayAsks(window, QStringLiteral("floating disable")), QString());
+  const auto tile = [window] {
+    const QJsonObject node = SwayNode(window);
+    const QJsonObject rect = node.value(QLatin1String("rect")).toObject();
+    const QJsonObject inner = node.value(QLatin1String("window_rect")).toObject();
+    return QRect(rect.value(QLatin1String("x")).toInt() + inner.value(QLatin1String("x")).toInt(),
+                 rect.value(QLatin1String("y")).toInt() + inner.value(QLatin1String("y")).toInt(),
+                 inner.value(QLatin1String("width")).toInt(),
+                 inner.value(QLatin1String("height")).toInt());
+  };
+  const QSize pixels = window->size() * window->devicePixelRatio();
+  QTRY_VERIFY_WITH_TIMEOUT(tile().width() > pixels.width() && tile().height() > pixels.height(),
+                           kPatienceMs);
+  // The X11 window keeps its size in the tile, which sway centres; a Wayland window takes the
+  // tile and centres its form itself.
+  if (bulls::OnWayland()) {
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowHandle()->handle()->geometry().size(), tile().size(),
+                              kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState, true), QString(),
+                              kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(StaleControl(ControlsToWatch(window)), QString(), kPatienceMs);
+  } else {
+    QTRY_COMPARE_WITH_TIMEOUT(FormFault(window, form, Qt::WindowNoState), QString(), kPatienceMs);
+  }
+  qInfo("%s in a tile of %d x %d: %d x %d", window->metaObject()->className(), tile().width(),
+        tile().height(), window->width(), window->height());
+}
+
+void TestWindowStates::eachWindowOpensCentredFrameAndAll_data() {
+  theDesktopKeepsEachWindowAtItsSize_data();
+}
+
+// Under an X11 window manager the whole window, the manager's frame included, opens in the
+// middle of the screen, as the window manager itself tells where it is (xwininfo, and the
+// frame's extents in _NET_FRAME_EXTENTS).
+void TestWindowStates::eachWindowOpensCentredFrameAndAll() {
+  QFETCH(Subject, subject);
+  if (bulls::OnWayland()) QSKIP("a Wayland compositor places its windows itself");
+  if (OnSway()) QSKIP("sway places its floating windows itself");
+  QSize size;
+  QWidget* window = StartWith(subject, size);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(QTest::qWaitForWindowExposed(window, kPatienceMs));
+  const QString id = QString::number(window->winId());
+  const auto frame = [&id]() -> QRect {
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    QProcess extents;
+    extents.start(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!info.waitForFinished(10000) || !extents.waitForFinished(10000)) return {};
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto field = [&text](const char* name) {
+      const QRegularExpression line(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)));
+      return line.match(text).captured(1).toInt();
+    };
+    const QRegularExpressionMatch told =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+            .match(QString::fromLocal8Bit(extents.readAllStandardOutput()));
+    if (!told.hasMatch()) return {};
+    const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                       field("Width"), field("Height"));
+    return client.marginsAdded(QMargins(told.captured(1).toInt(), told.captured(3).toInt(),
+                                        told.captured(2).toInt(), told.captured(4).toInt()));
+  };
+  const QRect area = window->screen()->availableGeometry();
+  // A frame and its extents come once the window manager has the window.
+  QTRY_VERIFY_WITH_TIMEOUT(frame().isValid() && frame().size() != window->size(), kPatienceMs);
+  const auto apart = [&] { return frame().center() - area.center(); };
+  QTRY_VERIFY2_WITH_TIMEOUT(qAbs(apart().x()) <= 1 && qAbs(apart().y()) <= 1,
+                            qPrintable(QStringLiteral("the frame at %1,%2 %3 x %4, %5 px across, "
+                                                      "%6 px down from the middle of %7 x %8")
+                                           .arg(frame().x())
+                                           .arg(frame().y())
+                                           .arg(frame().width())
+                                           .arg(frame().height())
+                                           .arg(apart().x())
+                                           .arg(apart().y())
+                                           .arg(area.width())
+                                           .arg(area.height())),
+                            kPatienceMs);
+  qInfo("%s: the frame at %d,%d %d x %d on a screen of %d x %d", window->metaObject()->className(),
+        frame().x(), frame().y(), frame().width(), frame().height(), area.width(), area.height());
 }
 
 int main(int argc, char** argv) {

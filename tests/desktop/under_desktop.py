@@ -11,7 +11,8 @@ DESKTOP is one of
   metacity         X11 under Xvfb with the metacity window manager, asked through wmctrl
   openbox          the same with openbox
   mutter-headless  GNOME's compositor with a virtual monitor, on a session bus of its own: the
-                   program's own requests only (not in the suite: mutter is a large package)
+                   program's own requests only
+  mutter-xwayland  the same, the program an X11 client of mutter's Xwayland
   sway             the tiling compositor, headless, as an unprivileged user (sway refuses root):
                    swaymsg asks for full screen and forces a tile; the program is a Wayland client
   sway-xwayland    the same, the program an X11 client of sway's Xwayland
@@ -28,20 +29,39 @@ bus (DBUS_SESSION_BUS_ADDRESS) that KWin answers on. The folder is made in /tmp,
 current folder: a Unix socket's path holds at most 107 bytes, and a build tree can be deep enough
 that a compositor's socket inside it could not be made. When the desktop does not come, or the
 command fails, the last lines of the desktop's own output say why.
+
+Every wait is bounded well inside ctest's 300 s: the desktop must be up within DESKTOP_SECONDS
+of the start, the command must print its first line within FIRST_LINE_SECONDS of its own start
+(a client stuck on its first connection says nothing), and everything must be over within
+RUN_SECONDS of the start. What did not come is named; the desktop and the command are ended,
+each with whatever it started.
 """
 
 import errno
 import glob
 import os
 import pwd
+import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 WINDOW_MANAGERS = ("metacity", "openbox")
 WAYLAND_FATAL = ("Protocol error", "The Wayland connection experienced a fatal error")
+
+# The slowest row takes about 30 s to run and a desktop about 2 s to come up, on a loaded machine
+# a few times that.
+DESKTOP_SECONDS = 60
+FIRST_LINE_SECONDS = 30
+RUN_SECONDS = 240
+# A short call to a desktop's own tool (its --help, wmctrl, dbus-send) that does not answer.
+TOOL_SECONDS = 10
+# Until the desktop's processes have ended after being asked to.
+ENDING_SECONDS = 5
 
 
 def screen(default):
@@ -57,16 +77,73 @@ class DesktopMissing(Exception):
     """What the command needs of the desktop did not come."""
 
 
+class Overdue(Exception):
+    """The run as a whole took longer than it may, or was stopped."""
+
+
+# When the desktop must be up, whichever of its waits it is in (set by main).
+desktop_deadline = time.monotonic() + DESKTOP_SECONDS
+
+
 def wait_for(predicate, seconds, what, helper=None):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
+    deadline = min(time.monotonic() + seconds, desktop_deadline)
+    while True:
         if predicate():
             return
         if helper is not None and helper.poll() is not None:
             raise DesktopMissing(f"{what} did not come: the program ended with exit code "
                                  f"{helper.returncode}")
+        if time.monotonic() >= deadline:
+            break
         time.sleep(0.05)
-    raise DesktopMissing(f"{what} did not come within {seconds} s")
+    raise DesktopMissing(f"{what} did not come within {seconds} s" if deadline < desktop_deadline
+                         else f"{what} did not come: the desktop was not up within "
+                         f"{DESKTOP_SECONDS} s")
+
+
+def start(command, log, **options):
+    """A desktop's process, in a process group of its own so that whatever it starts ends with
+    it; a program that is not there is named."""
+    try:
+        return subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
+                                start_new_session=True, **options)
+    except OSError as failed:
+        raise DesktopMissing(f"{command[0]} could not be started: {failed.strerror}") from None
+
+
+def answers(command, env):
+    """Whether a desktop's tool ran and succeeded; one that hangs counts as a no."""
+    try:
+        return subprocess.run(command, capture_output=True, env=env,
+                              timeout=TOOL_SECONDS).returncode == 0
+    except subprocess.TimeoutExpired:
+        return False
+    except OSError as failed:
+        raise DesktopMissing(f"{command[0]} could not be started: {failed.strerror}") from None
+
+
+def read_line(fd, what, helper):
+    """The first line a helper writes to the pipe `fd`, which it was given to tell its address
+    or display on."""
+    seen = b""
+    with os.fdopen(fd, "rb") as pipe:
+        while not seen.endswith(b"\n"):
+            left = desktop_deadline - time.monotonic()
+            if left <= 0:
+                raise DesktopMissing(f"{what} did not come: the desktop was not up within "
+                                     f"{DESKTOP_SECONDS} s")
+            if select.select([pipe], [], [], left)[0]:
+                part = os.read(fd, 256)
+                if not part:
+                    break
+                seen += part
+    line = seen.decode(errors="replace").strip()
+    if not line:
+        helper.poll()
+        raise DesktopMissing(f"{what} did not come: the program ended with exit code "
+                             f"{helper.returncode}" if helper.returncode is not None
+                             else f"{what} did not come: the program closed its pipe")
+    return line
 
 
 def tail(path, lines=30):
@@ -85,23 +162,26 @@ def use_wayland(runtime, env, seconds, compositor, helper):
     env["QT_QPA_PLATFORM"] = "wayland"
 
 
-def start_xvfb(env, log):
+def start_xvfb(env, log, helpers):
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % screen((1280, 1024)),
-         "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=log, stderr=subprocess.STDOUT, env=env)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        raise DesktopMissing("Xvfb did not start")
-    env["DISPLAY"] = f":{number}"
-    return xvfb
+    try:
+        xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                      "%dx%dx24" % screen((1280, 1024)), "-nolisten", "tcp"], log,
+                     pass_fds=(write_end,), env=env)
+    finally:
+        os.close(write_end)
+    helpers.append(xvfb)
+    env["DISPLAY"] = ":" + read_line(read_end, "Xvfb's display", xvfb)
 
 
 def weston_command(backend, env):
-    help_text = subprocess.run(["weston", "--help"], capture_output=True, text=True, env=env)
+    try:
+        help_text = subprocess.run(["weston", "--help"], capture_output=True, text=True, env=env,
+                                   timeout=TOOL_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise DesktopMissing(f"weston --help did not answer within {TOOL_SECONDS} s") from None
+    except OSError as failed:
+        raise DesktopMissing(f"weston could not be started: {failed.strerror}") from None
     width, height = screen((1200, 960))
     command = ["weston", f"--backend={backend}", "--socket=wayland-bulls", "--idle-time=0",
                f"--width={width}", f"--height={height}"]
@@ -137,7 +217,7 @@ def read_when_written(path, seconds, what, helper):
     return open(path).read().strip()
 
 
-def start_sway(runtime, env, log, xwayland):
+def start_sway(runtime, env, log, helpers, xwayland):
     """sway, headless, as an unprivileged user when run as root; its Xwayland lets the
     program's user in (X11 access is per user)."""
     user = desktop_user()
@@ -157,8 +237,11 @@ def start_sway(runtime, env, log, xwayland):
                 "WLR_LIBINPUT_NO_DEVICES": "1"}
     if user is not None:
         os.chown(config, user.pw_uid, user.pw_gid)
-    sway = subprocess.Popen(as_user(user, ["sway", "-c", config]), stdout=log,
-                            stderr=subprocess.STDOUT, env=sway_env)
+    if shutil.which("sway", path=sway_env["PATH"]) is None:
+        # runuser would start and say it only in the log.
+        raise DesktopMissing("sway could not be started: it is not on the PATH")
+    sway = start(as_user(user, ["sway", "-c", config]), log, env=sway_env)
+    helpers.append(sway)
 
     def ready():
         return ([p for p in glob.glob(os.path.join(own, "wayland-*")) if not p.endswith(".lock")]
@@ -174,18 +257,22 @@ def start_sway(runtime, env, log, xwayland):
         # The socket is the user's; the program reaches it by its path.
         env["WAYLAND_DISPLAY"] = socket
         env["QT_QPA_PLATFORM"] = "wayland"
-    return sway
 
 
 def kwin_program(runtime):
     """kwin_wayland, or where the file capability it carries (cap_sys_resource) stops it from
     starting here, a copy without the capability under the same name."""
     try:
-        subprocess.run(["kwin_wayland", "--version"], capture_output=True, check=False)
+        subprocess.run(["kwin_wayland", "--version"], capture_output=True, check=False,
+                       timeout=TOOL_SECONDS)
         return "kwin_wayland"
+    except subprocess.TimeoutExpired:
+        raise DesktopMissing(f"kwin_wayland --version did not answer within {TOOL_SECONDS} s") \
+            from None
     except OSError as failed:
         if failed.errno != errno.EPERM:
-            raise
+            raise DesktopMissing(f"kwin_wayland could not be started: {failed.strerror}") \
+                from None
     folder = private_folder(runtime, "kwin-bin")
     copy = os.path.join(folder, "kwin_wayland")
     shutil.copyfile(shutil.which("kwin_wayland"), copy)
@@ -198,15 +285,13 @@ def start_kwin(runtime, env, log, helpers, xwayland):
     bus, where KWin's scripting answers."""
     home = private_folder(runtime, "home")
     read_end, write_end = os.pipe()
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-                           pass_fds=(write_end,), stdout=log, stderr=subprocess.STDOUT, env=env)
+    try:
+        bus = start(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+                    log, pass_fds=(write_end,), env=env)
+    finally:
+        os.close(write_end)
     helpers.append(bus)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        address = pipe.readline().strip()
-    if not address:
-        raise DesktopMissing("the session bus did not start")
-    env["DBUS_SESSION_BUS_ADDRESS"] = address
+    env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, "the session bus's address", bus)
     kwin_env = dict(env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
     width, height = screen((1280, 1024))
     command = [kwin_program(runtime), "--virtual", "--width", str(width), "--height", str(height),
@@ -219,7 +304,7 @@ def start_kwin(runtime, env, log, helpers, xwayland):
             out.write(f'#!/bin/sh\necho "$DISPLAY" > {display_file}\n')
         os.chmod(script, 0o755)
         command += ["--xwayland", script]
-    kwin = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=kwin_env)
+    kwin = start(command, log, env=kwin_env)
     helpers.append(kwin)
     if xwayland:
         env["DISPLAY"] = read_when_written(display_file, 60, "KWin's Xwayland", kwin)
@@ -227,17 +312,116 @@ def start_kwin(runtime, env, log, helpers, xwayland):
     else:
         use_wayland(runtime, env, 60, "KWin", kwin)
     # Scripting is there once KWin has taken its name on the bus.
-    wait_for(lambda: subprocess.run(
+    wait_for(lambda: answers(
         ["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin", "/Scripting",
-         "org.freedesktop.DBus.Peer.Ping"], capture_output=True, env=env).returncode == 0,
+         "org.freedesktop.DBus.Peer.Ping"], env),
         60, "KWin's scripting on the session bus", kwin)
 
 
+def start_mutter(runtime, env, log, helpers, xwayland):
+    """GNOME's compositor with a virtual monitor, on a session bus of its own."""
+    command = ["dbus-run-session", "--", "mutter", "--headless", "--wayland",
+               "--virtual-monitor", "%dx%d" % screen((1280, 1024)),
+               "--wayland-display", "wayland-bulls"]
+    display_file = os.path.join(runtime, "x11-display")
+    if xwayland:
+        # mutter starts its Xwayland itself and then the command it is given, with the display
+        # and its authority set; it ends when that command ends, so the command stays.
+        command += ["--", "/bin/sh", "-c",
+                    f'echo "$DISPLAY $XAUTHORITY" > {display_file}; exec sleep infinity']
+    else:
+        command.append("--no-x11")
+    mutter = start(command, log, env=env)
+    helpers.append(mutter)
+    if xwayland:
+        display, _, authority = read_when_written(display_file, 30, "mutter's Xwayland",
+                                                  mutter).partition(" ")
+        env["DISPLAY"] = display
+        env["XAUTHORITY"] = authority
+        env["QT_QPA_PLATFORM"] = "xcb"
+    else:
+        use_wayland(runtime, env, 30, "mutter", mutter)
+
+
+def run_command(command, env):
+    """Runs the command, its output passed on line by line as it comes; its exit code and its
+    lines. Raises Overdue when it says nothing within FIRST_LINE_SECONDS."""
+    try:
+        program = subprocess.Popen(command, env=env, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, text=True, errors="replace",
+                                   start_new_session=True)
+    except OSError as failed:
+        raise DesktopMissing(f"{command[0]} could not be started: {failed.strerror}") from None
+    lines = []
+    spoke = threading.Event()
+
+    def pass_on():
+        for line in program.stdout:
+            lines.append(line.rstrip("\n"))
+            sys.stdout.write(line)
+            sys.stdout.flush()
+            spoke.set()
+        spoke.set()
+    reader = threading.Thread(target=pass_on, daemon=True)
+    reader.start()
+    try:
+        if not spoke.wait(FIRST_LINE_SECONDS):
+            raise Overdue(f"{command[0]} printed nothing within {FIRST_LINE_SECONDS} s of its "
+                          "start (stuck on its first connection?)")
+        program.wait()
+        reader.join(TOOL_SECONDS)
+        return program.returncode, lines
+    except Overdue as late:
+        if lines:
+            late.args = (f"{late.args[0]}; its last line: {lines[-1]}",)
+        raise
+    finally:
+        if program.poll() is None:
+            end_groups([program], signal.SIGKILL)
+            program.wait()
+
+
+def end_groups(processes, how):
+    for process in processes:
+        try:
+            os.killpg(process.pid, how)
+        except OSError:
+            pass
+
+
+def end_desktop(helpers):
+    """Asks each helper and whatever it started to end, at once, then makes them."""
+    end_groups(helpers, signal.SIGTERM)
+    deadline = time.monotonic() + ENDING_SECONDS
+    for helper in helpers:
+        try:
+            helper.wait(timeout=max(0.1, deadline - time.monotonic()))
+        except subprocess.TimeoutExpired:
+            pass
+    # Their groups, the helpers' children included, even where a helper has ended.
+    end_groups(helpers, signal.SIGKILL)
+    for helper in helpers:
+        helper.wait()
+
+
+def overdue(number, _frame):
+    signal.alarm(0)
+    if number == signal.SIGALRM:
+        raise Overdue(f"the run did not end within {RUN_SECONDS} s of its start")
+    raise Overdue(f"stopped by signal {signal.Signals(number).name}")
+
+
 def main():
+    global desktop_deadline
     if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
     desktop, command = sys.argv[1], sys.argv[2:]
+    desktop_deadline = time.monotonic() + DESKTOP_SECONDS
+    # The runner's own watchdog: whatever it waits in, it ends in time and cleans up.
+    signal.signal(signal.SIGALRM, overdue)
+    signal.signal(signal.SIGTERM, overdue)
+    signal.alarm(RUN_SECONDS)
     runtime = tempfile.mkdtemp(prefix="bulls-desktop.", dir="/tmp")
     os.chmod(runtime, 0o700)
     env = {k: v for k, v in os.environ.items()
@@ -250,52 +434,42 @@ def main():
     status = 1
     try:
         if desktop in ("weston-x11",) + WINDOW_MANAGERS:
-            helpers.append(start_xvfb(env, log))
+            start_xvfb(env, log, helpers)
         if desktop.startswith("weston"):
             backend = "headless-backend.so" if desktop == "weston-headless" else "x11-backend.so"
-            helpers.append(subprocess.Popen(weston_command(backend, env), stdout=log,
-                                            stderr=subprocess.STDOUT, env=env))
+            helpers.append(start(weston_command(backend, env), log, env=env))
             use_wayland(runtime, env, 20, "weston", helpers[-1])
-        elif desktop == "mutter-headless":
-            helpers.append(subprocess.Popen(
-                ["dbus-run-session", "--", "mutter", "--headless", "--wayland", "--no-x11",
-                 "--virtual-monitor", "%dx%d" % screen((1280, 1024)),
-                 "--wayland-display", "wayland-bulls"],
-                stdout=log, stderr=subprocess.STDOUT, env=env))
-            use_wayland(runtime, env, 30, "mutter", helpers[-1])
+        elif desktop in ("mutter-headless", "mutter-xwayland"):
+            start_mutter(runtime, env, log, helpers, desktop == "mutter-xwayland")
         elif desktop in ("sway", "sway-xwayland"):
-            helpers.append(start_sway(runtime, env, log, desktop == "sway-xwayland"))
+            start_sway(runtime, env, log, helpers, desktop == "sway-xwayland")
         elif desktop in ("kwin", "kwin-xwayland"):
             start_kwin(runtime, env, log, helpers, desktop == "kwin-xwayland")
         elif desktop in WINDOW_MANAGERS:
-            helpers.append(subprocess.Popen([desktop, "--replace", "--sm-disable"], stdout=log,
-                                            stderr=subprocess.STDOUT, env=env))
-            wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True,
-                                            env=env).returncode == 0, 20, desktop, helpers[-1])
+            helpers.append(start([desktop, "--replace", "--sm-disable"], log, env=env))
+            wait_for(lambda: answers(["wmctrl", "-m"], env), 20, desktop, helpers[-1])
             env["QT_QPA_PLATFORM"] = "xcb"
         else:
             print(f"under_desktop.py: no desktop called {desktop!r}", file=sys.stderr)
             return 2
-        run = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                             text=True, timeout=600)
-        sys.stdout.write(run.stdout)
-        ended = [line for line in run.stdout.splitlines() if any(f in line for f in WAYLAND_FATAL)]
+        returncode, lines = run_command(command, env)
+        ended = [line for line in lines if any(f in line for f in WAYLAND_FATAL)]
         if ended:
             print(f"under_desktop.py: the compositor ended the program's connection: {ended[0]}")
         else:
-            status = run.returncode
+            status = returncode
         return status
     except DesktopMissing as missing:
         print(f"under_desktop.py: {desktop}: {missing}", file=sys.stderr)
         return 1
+    except Overdue as late:
+        print(f"under_desktop.py: {desktop}: {late}", file=sys.stderr)
+        return 1
     finally:
-        for helper in reversed(helpers):
-            helper.terminate()
-            try:
-                helper.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                helper.kill()
-                helper.wait()
+        signal.alarm(0)
+        # The cleaning up is bounded by itself, and not to be cut short.
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)
+        end_desktop(helpers)
         log.close()
         seen = tail(log_path)
         if seen and (status != 0 or os.environ.get("BULLS_DESKTOP_LOG")):

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -78,6 +80,37 @@ TEST(NumberIsValid, RefusesEveryNegativeValue) {
   for (Number v = -99999; v < 0; ++v) ASSERT_FALSE(NumberIsValid(v)) << v;
   EXPECT_FALSE(NumberIsValid(-2147483647 - 1));
 }
+
+struct AnswerCase {
+  std::int32_t bulls;
+  std::int32_t cows;
+  bool valid;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+  *os << c.bulls << " bulls, " << c.cows << " cows";
+}
+
+class AnswerIsValidTest : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnswerIsValidTest, TakesCountsFrom0To4WhoseSumIsAtMost4) {
+  EXPECT_EQ(AnswerIsValid(GetParam().bulls, GetParam().cows), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerIsValidTest,
+                         ::testing::Values(AnswerCase{0, 0, true}, AnswerCase{4, 0, true},
+                                           AnswerCase{0, 4, true}, AnswerCase{2, 2, true},
+                                           AnswerCase{1, 3, true}, AnswerCase{3, 1, true},
+                                           AnswerCase{3, 0, true}, AnswerCase{0, 3, true},
+                                           // Each count alone past 4, or the two past 4 together.
+                                           AnswerCase{5, 0, false}, AnswerCase{0, 5, false},
+                                           AnswerCase{4, 1, false}, AnswerCase{1, 4, false},
+                                           AnswerCase{3, 2, false}, AnswerCase{4, 4, false},
+                                           AnswerCase{-1, 0, false}, AnswerCase{0, -1, false},
+                                           AnswerCase{-1, 5, false}, AnswerCase{5, -1, false},
+                                           // A sum that would wrap to a small value.
+                                           AnswerCase{2147483647, 2147483647, false},
+                                           AnswerCase{-2147483647 - 1, 4, false}));
 
 struct FormatCase {
   Number n;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
 
@@ -153,6 +154,31 @@ void ChooseTab(QTabWidget* tabs, QWidget* page) {
   QTabBar* bar = tabs->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
   QCOMPARE(tabs->currentIndex(), index);
+}
+
+QString StartXvfb(QProcess& xvfb, const QString& screen) {
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  [&] { QVERIFY2(!program.isEmpty(), "Xvfb is missing; scripts/setup.sh installs it (xvfb)"); }();
+  if (QTest::currentTestFailed()) return QString();
+  // Xvfb picks a free display itself and writes its number to the descriptor given.
+  xvfb.start(program,
+             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen});
+  [&] {
+    QVERIFY(xvfb.waitForStarted());
+    // Xvfb's own words say why when no display number comes.
+    QTRY_VERIFY2_WITH_TIMEOUT(xvfb.canReadLine() || xvfb.waitForReadyRead(100),
+                              qPrintable(QStringLiteral("Xvfb gave no display number; it said: ") +
+                                         QString::fromLocal8Bit(xvfb.readAllStandardError())),
+                              20000);
+  }();
+  if (QTest::currentTestFailed()) return QString();
+  return QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
+}
+
+void StopXvfb(QProcess& xvfb) {
+  xvfb.terminate();
+  xvfb.waitForFinished();
 }
 
 }  // namespace uitest

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTabWidget>
@@ -113,5 +114,11 @@ template <typename T>
 T* Find(QWidget* root, const char* name) {
   return root->findChild<T*>(QString::fromLatin1(name));
 }
+
+// Starts an X server of the test's own on `xvfb`, on a free display it picks itself, with one
+// screen of `screen` ("640x480x24"), and returns its name (":N"); fails the test, saying why,
+// where none comes. Stop it with StopXvfb.
+QString StartXvfb(QProcess& xvfb, const QString& screen);
+void StopXvfb(QProcess& xvfb);
 
 }  // namespace uitest

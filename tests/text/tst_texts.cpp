@@ -135,6 +135,20 @@ void SharedTextsTest::readNumber_data() {
   QTest::newRow("Cyrillic З for 3") << QString::fromUtf8("12З") << 9 << 9;
   QTest::newRow("superscript two") << QString(QChar(0x00B2)) << 9 << 9;
   // clang-format on
+  // Every digit in every place of a four-digit number, and of a long one: 0123, 1234, ... 9012.
+  for (int first = 0; first < 10; ++first) {
+    QString digits;
+    int value = 0;
+    for (int place = 0; place < 4; ++place) {
+      const int digit = (first + place) % 10;
+      digits += QChar(u'0' + digit);
+      value = value * 10 + digit;
+    }
+    QTest::addRow("digits %s", qPrintable(digits)) << digits << -1 << value;
+    QTest::addRow("digits -%s", qPrintable(digits)) << u'-' + digits << 1 << -value;
+  }
+  QTest::newRow("every digit, 1234567890") << "1234567890" << 0 << 1234567890;
+  QTest::newRow("every digit, 0987654321") << "0987654321" << 0 << 987654321;
 }
 
 void SharedTextsTest::readNumber() {

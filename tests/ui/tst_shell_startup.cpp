@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/startup.h"
+#include "layout/formstates.h"
 #include "support/uitest.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
@@ -95,9 +96,12 @@ class TestShellStartup : public QObject {
   void closingTheSplashWindowOnScreenEndsTheProgram_data();
   void closingTheSplashWindowOnScreenEndsTheProgram();
   void hidingTheSplashWindowDoesNotEndTheProgram();
+  void tabbingAsksTheDesktopToActivateNoWindow_data();
+  void tabbingAsksTheDesktopToActivateNoWindow();
 };
 
 void TestShellStartup::cleanup() {
+  bulls::SetOnWayland(std::nullopt);
   bulls::ShutDown();
   SplashState = 0;
 }
@@ -195,6 +199,8 @@ void TestShellStartup::startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow()
   QCOMPARE(all[2], 124);
   QCOMPARE(all[5040], 9876);
   QVERIFY(!QGuiApplication::windowIcon().isNull());
+  // The desktop finds its entry, the icon and the name it lists by this, the Wayland app id.
+  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.tovilark.BullsAndCows"));
 }
 
 // Two windows made one after the other draw different sequences.
@@ -276,6 +282,47 @@ void TestShellStartup::hidingTheSplashWindowDoesNotEndTheProgram() {
   QCOMPARE(code, kStillRunning);
   QVERIFY(!Form2->isVisible());
   QVERIFY(Form1->isVisible());
+}
+
+void TestShellStartup::tabbingAsksTheDesktopToActivateNoWindow_data() {
+  QTest::addColumn<bool>("wayland");
+  QTest::addColumn<bool>("asked");
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  QTest::newRow("Wayland") << true << false;
+#else
+  // Qt 6.8's plugin asks nothing at a focus change: the application's own listeners stay.
+  QTest::newRow("Wayland") << true << true;
+#endif
+  // No such request is made there, and the application's own listeners stay.
+  QTest::newRow("X11") << false << true;
+}
+
+// Qt 6.4's Wayland plugin asks the compositor to activate the focus window at every change of
+// the focused control, through a connection from the application's focusObjectChanged to the
+// application itself; sway marks the window urgent when such a request lands after the focus
+// moved on. The offscreen platform makes no such connection: the test makes one as the plugin
+// does, before the start-up, and counts the requests while the player tabs through the page.
+void TestShellStartup::tabbingAsksTheDesktopToActivateNoWindow() {
+  QFETCH(bool, wayland);
+  QFETCH(bool, asked);
+  bulls::SetOnWayland(wayland);
+  int requests = 0;
+  const QMetaObject::Connection plugin = QObject::connect(
+      qGuiApp, &QGuiApplication::focusObjectChanged, qGuiApp, [&requests] { ++requests; });
+  bulls::StartUp();
+  HandOver();
+  QVERIFY(QTest::qWaitForWindowActive(Form1));
+  QWidget* first = QApplication::focusWidget();
+  QVERIFY(first != nullptr);
+  QList<QWidget*> reached{first};
+  for (int i = 0; i < 40; ++i) {
+    uitest::PressKeyOnFocus(Qt::Key_Tab);
+    if (QApplication::focusWidget() == first) break;
+    reached << QApplication::focusWidget();
+  }
+  QObject::disconnect(plugin);
+  QVERIFY(reached.size() > 5);
+  QCOMPARE(requests > 0, asked);
 }
 
 QTEST_MAIN(TestShellStartup)

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/startup.h"
+#include "support/uitest.h"
 
 namespace {
 
@@ -83,19 +84,8 @@ class TestStyle : public QObject {
 };
 
 void TestStyle::initTestCase() {
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  QVERIFY2(!xvfb.isEmpty(), "Xvfb is missing; scripts/setup.sh installs it (xvfb)");
-  // Xvfb picks a free display itself and writes its number to the descriptor given.
-  xvfb_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                     QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("640x480x24")});
-  QVERIFY(xvfb_.waitForStarted());
-  // Xvfb's own words say why when no display number comes.
-  QTRY_VERIFY2_WITH_TIMEOUT(xvfb_.canReadLine() || xvfb_.waitForReadyRead(100),
-                            qPrintable(QStringLiteral("Xvfb gave no display number; it said: ") +
-                                       QString::fromLocal8Bit(xvfb_.readAllStandardError())),
-                            20000);
-  display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine().trimmed());
+  display_ = uitest::StartXvfb(xvfb_, QStringLiteral("640x480x24"));
+  if (QTest::currentTestFailed()) return;
   QVERIFY(config_.isValid());
   QFile globals(QDir(config_.path()).filePath(QStringLiteral("kdeglobals")));
   QVERIFY(globals.open(QIODevice::WriteOnly));
@@ -103,8 +93,7 @@ void TestStyle::initTestCase() {
 }
 
 void TestStyle::cleanupTestCase() {
-  xvfb_.terminate();
-  xvfb_.waitForFinished();
+  uitest::StopXvfb(xvfb_);
 }
 
 Outcome TestStyle::Run(const QString& mode, bool theme, const QStringList& arguments,

@@ -126,7 +126,7 @@ void SharedWidgetsTest::errorBox() {
   owner.show();
   QVERIFY(QTest::qWaitForWindowExposed(&owner));
   uitest::BoxCatcher catcher;
-  bulls::ShowErrorBox(&owner, bulls::ErrorCaption(), text);
+  bulls::ShowErrorBox(&owner, bulls::ErrorCaption(), text, bulls::CloseButtonName());
   QCOMPARE(catcher.boxes.size(), 1);
   QCOMPARE(catcher.Texts(), QStringList{text});
   QCOMPARE(catcher.boxes.first().caption, QStringLiteral("ошибка"));

@@ -65,7 +65,8 @@ void TForm1::Button_chel_nextshagClick() {
   const bulls::Number guess = bulls::ReadNumber(Edit_chel_variant->text(), 0);
   if (!bulls::NumberIsValid(guess)) {
     bulls::ShowErrorBox(this, bulls::ErrorCaption(),
-                        QStringLiteral("вы ввели не корректное число, введите его заново"));
+                        QStringLiteral("вы ввели не корректное число, введите его заново"),
+                        bulls::CloseButtonName());
     return;
   }
   const bulls::BullsCows score = bulls::CountBullsCows(ChelSecret, guess);

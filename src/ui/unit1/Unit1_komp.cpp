@@ -115,7 +115,8 @@ bool TForm1::CheckKompAnswer() {
   const std::int32_t typed_cows = bulls::ReadNumber(Edit_komp_game_k->text(), kUnreadableCount);
   if (!bulls::AnswerIsValid(typed_bulls, typed_cows)) {
     bulls::ShowErrorBox(this, bulls::ErrorCaption(),
-                        QStringLiteral("вы не корректно ввели количество быков и коров"));
+                        QStringLiteral("вы не корректно ввели количество быков и коров"),
+                        bulls::CloseButtonName());
     accepted = false;
   }
   if (CheckBox_proverka->isChecked()) {
@@ -125,7 +126,8 @@ bool TForm1::CheckKompAnswer() {
       // Line feed before carriage return: the order the game has always used.
       bulls::ShowErrorBox(this, bulls::ErrorCaption(),
                           QStringLiteral("вы не корректно ввели загаданное число,\n\r"
-                                         "введите правильно, или отключите проверку"));
+                                         "введите правильно, или отключите проверку"),
+                          bulls::CloseButtonName());
       accepted = false;
     }
   }
@@ -156,7 +158,8 @@ void TForm1::Button_komp_nextshagClick() {
     const bulls::BullsCows truth = bulls::CountBullsCows(engine.CurrentVariant, secret);
     if (typed_bulls != truth.bulls || typed_cows != truth.cows) {
       bulls::ShowErrorBox(this, bulls::ErrorCaption(),
-                          QStringLiteral("вы не правильно посчитали быков и коров, пересчитайте."));
+                          QStringLiteral("вы не правильно посчитали быков и коров, пересчитайте."),
+                          bulls::CloseButtonName());
       log.Plain(QStringLiteral("вы не правильно посчитали быков или коров"));
       return;
     }
@@ -226,7 +229,8 @@ void TForm1::Button_komp_prov_startClick() {
   const bulls::Number secret = bulls::ReadNumber(Edit_komp_prov_chislo->text(), kUnreadableSecret);
   if (!bulls::NumberIsValid(secret)) {
     bulls::ShowErrorBox(this, bulls::ErrorCaption(),
-                        QStringLiteral("загаданное число не корректно, введите его заново"));
+                        QStringLiteral("загаданное число не корректно, введите его заново"),
+                        bulls::CloseButtonName());
     return;
   }
   const bulls::BullsCows counts = bulls::CountBullsCows(engine.CurrentVariant, secret);

@@ -35,6 +35,16 @@ bool DrawOwnTitleBars();
 // window system again.
 void SetDrawOwnTitleBars(std::optional<bool> own);
 
+// Whether the compositor resizes a window by its title bar when it takes the bar away or gives
+// it back: KWin's "no titlebar and frame" makes the window as large as its frame was, and turned
+// off again fits the bar inside that size, leaving the window short by it. There a normal window
+// given any other size than its form asks for the form's size again.
+bool ResizesWithTheBar();
+
+// Decides ResizesWithTheBar() in place of the compositor, for a test; std::nullopt asks
+// the compositor again.
+void SetResizesWithTheBar(std::optional<bool> resizes);
+
 // Tells the window system that `window` keeps the size `size()` gives whenever it is neither
 // maximized nor full screen, so that a tiling compositor floats it and none offers to maximize
 // or resize it. On X11 and the other platforms that is the window's own size limits. On Wayland

@@ -10,9 +10,10 @@ namespace bulls {
 
 // The window's icon and caption, minimize and close, and no maximize: for a window that offers
 // no maximize on a Wayland compositor that leaves the title bar to the program, where Qt's own
-// bar has a maximize button on every window. Dragging the bar with the left button moves the
-// window; a double click on it does nothing. Its buttons take no keyboard focus, as a title
-// bar's do not; a screen reader calls them by the names given.
+// bar has a maximize button on every window. Without a minimize name the bar has close alone
+// (the error box, which must not be hidden while it blocks its window). Dragging the bar with the
+// left button moves the window; a double click on it does nothing. Its buttons take no keyboard
+// focus, as a title bar's do not; a screen reader calls them by the names given.
 class TitleStrip : public QWidget {
   Q_OBJECT
 
@@ -21,7 +22,7 @@ class TitleStrip : public QWidget {
 
   static constexpr int kHeight = 30;
 
-  QToolButton* minimize = nullptr;
+  QToolButton* minimize = nullptr;  // none without a minimize name
   QToolButton* close = nullptr;
 
  protected:
