@@ -167,7 +167,7 @@ class FormKeeper : public QObject {
     if (given && ResizesWithTheBar()) {
       // KWin, taking the bar away or giving it back: the window asks for its form, which KWin
       // then gives (it tiles no window of fixed size).
-      TakeBack([own](QSize) { return own; });
+      TakeSizeBackWhenNormal(window_, own);
     } else if (now != now.boundedTo(own)) {
       // Larger than the form: mutter lets a window be dragged larger by its edges, and Qt grows
       // a window whose title bar it draws by a pixel at a scale of 2 (neither draws a bar of
@@ -176,18 +176,12 @@ class FormKeeper : public QObject {
       // layout, a tile: the window takes it, the form in the middle, as sway centres a window
       // smaller than its tile under X11 and sway 1.10 natively does not.
       if (given && !DrawOwnTitleBars()) return;
-      TakeBack([own](QSize size) { return size.boundedTo(own); });
+      AfterQueuedEvents(window_, [this] {
+        const QSize bounded = window_->size().boundedTo(WindowSize());
+        if (!Stretched(window_) && bounded != window_->size()) window_->resize(bounded);
+      });
     }
     // Less than the form is the compositor's to give elsewhere: a tile, a small screen.
-  }
-
-  // Resizes the window to `size` of its size then, unless it is maximized or full screen by
-  // then, once the window system's events queued by now have come.
-  void TakeBack(std::function<QSize(QSize)> size) {
-    AfterQueuedEvents(window_, [this, size = std::move(size)] {
-      const QSize wanted = size(window_->size());
-      if (!Stretched(window_) && wanted != window_->size()) window_->resize(wanted);
-    });
   }
 
   // The window's size in the normal state: the form, under the strip.
