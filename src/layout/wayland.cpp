@@ -69,29 +69,37 @@ constexpr uint32_t kUnsetModal = 2;
 void GtkShellGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
                     uint32_t) {
   if (std::strcmp(interface, "gtk_shell1") != 0) return;
-  *static_cast<wl_proxy**>(data) =
-      static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kGtkShell, 1));
+  auto* shell = static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kGtkShell, 1));
+  // Its events, none of which the windows wait for, go where Qt's go, not to the queue of the
+  // round trip that found it.
+  wl_proxy_set_queue(shell, nullptr);
+  *static_cast<wl_proxy**>(data) = shell;
 }
 
 constexpr wl_registry_listener kGtkShellListener = {GtkShellGlobal, GlobalRemoved};
 
-// The compositor's gtk_shell1, bound once, on Qt's queue; null where there is none.
+// Hands the compositor's globals to `listener`, with `data`, through a registry of our own on a
+// queue of our own, so that Qt's events stay in Qt's queues; false off Wayland.
+bool ReadGlobals(const wl_registry_listener* listener, void* data) {
+  auto* display = static_cast<wl_display*>(Resource("wl_display"));
+  if (display == nullptr) return false;
+  wl_event_queue* queue = wl_display_create_queue(display);
+  auto* wrapped = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+  wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapped), queue);
+  wl_registry* registry = wl_display_get_registry(wrapped);
+  wl_registry_add_listener(registry, listener, data);
+  wl_display_roundtrip_queue(display, queue);
+  wl_registry_destroy(registry);
+  wl_proxy_wrapper_destroy(wrapped);
+  wl_event_queue_destroy(queue);
+  return true;
+}
+
+// The compositor's gtk_shell1, bound once; null where there is none.
 wl_proxy* GtkShell() {
   static wl_proxy* const shell = [] {
     wl_proxy* bound = nullptr;
-    auto* display = static_cast<wl_display*>(Resource("wl_display"));
-    if (display == nullptr) return bound;
-    wl_event_queue* queue = wl_display_create_queue(display);
-    auto* wrapped = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapped), queue);
-    wl_registry* registry = wl_display_get_registry(wrapped);
-    wl_registry_add_listener(registry, &kGtkShellListener, &bound);
-    wl_display_roundtrip_queue(display, queue);
-    // Its events, none of which the windows wait for, go where Qt's go.
-    if (bound != nullptr) wl_proxy_set_queue(bound, nullptr);
-    wl_registry_destroy(registry);
-    wl_proxy_wrapper_destroy(wrapped);
-    wl_event_queue_destroy(queue);
+    ReadGlobals(&kGtkShellListener, &bound);
     return bound;
   }();
   return shell;
@@ -129,19 +137,8 @@ void SetToldSeen(std::function<void(const Told&)> seen) {
 }
 
 Offers CompositorOffers() {
-  auto* display = static_cast<wl_display*>(Resource("wl_display"));
-  if (display == nullptr) return {};
-  // A registry of our own on a queue of our own: Qt's events stay in Qt's queues.
-  wl_event_queue* queue = wl_display_create_queue(display);
-  auto* wrapped = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-  wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapped), queue);
-  wl_registry* registry = wl_display_get_registry(wrapped);
   QList<QByteArray> globals;
-  wl_registry_add_listener(registry, &kListener, &globals);
-  wl_display_roundtrip_queue(display, queue);
-  wl_registry_destroy(registry);
-  wl_proxy_wrapper_destroy(wrapped);
-  wl_event_queue_destroy(queue);
+  if (!ReadGlobals(&kListener, &globals)) return {};
   return OffersFrom(globals);
 }
 
