@@ -768,19 +768,7 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched_data() {
 // again back in the normal state.
 void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
   QFETCH(Qt::WindowState, state);
-  QWidget parent;
-  parent.resize(300, 200);
-  ShowAndWait(&parent);
-  bool checked = false;
-  QTimer::singleShot(0, &parent, [&] {
-    struct Closer {
-      ~Closer() {
-        if (QWidget* box = QApplication::activeModalWidget()) box->close();
-      }
-    } closer;
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    QVERIFY(box != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(box));
+  WithErrorBox([&](QMessageBox* box) {
     const QSize own = box->size();
     const QList<QWidget*> parts{box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")),
                                 box->findChild<QWidget*>(QStringLiteral("qt_msgbox_buttonbox"))};
@@ -805,11 +793,7 @@ void TestWindowFrames::errorBoxKeepsTheSizeItIsGivenWhileStretched() {
     box->setWindowState(Qt::WindowNoState);
     QTRY_VERIFY(box->size() != given);
     QVERIFY(box->width() < given.width() && box->height() < given.height());
-    checked = true;
   });
-  bulls::ShowErrorBox(&parent, bulls::ErrorCaption(), QStringLiteral("ошибка в тесте"),
-                      bulls::CloseButtonName());
-  QVERIFY(checked);
 }
 
 void TestWindowFrames::errorBoxOffersNeitherMinimizeNorMaximize_data() {
