@@ -120,7 +120,12 @@ class ErrorBox : public QMessageBox {
 //
 // On X11 Qt hands the focus a blocked window is given straight on to the box (which a hidden
 // box does not take: sway marks it urgent), so there the window system's own events on a
-// blocked window, its focus, a click or a key, tell that it was reached.
+// blocked window, its focus, a click or a key, tell that it was reached. They are answered from
+// the loop, after the events that came with them, and only if no event of the box's own came
+// after: by then the window manager may have handed the click or the focus on to the box, or
+// the focus the window had before the box was mapped is long over. Answered all the same, each
+// hide and show gave the blocked window the focus once more, and KWin under load, the box
+// hidden and shown over and over, lost it.
 class BoxReturner : public QObject, public QAbstractNativeEventFilter {
  public:
   explicit BoxReturner(QWidget* box) : QObject(box), box_(box) {
@@ -137,8 +142,12 @@ class BoxReturner : public QObject, public QAbstractNativeEventFilter {
     switch (event->response_type & ~0x80) {
       case XCB_FOCUS_IN: {
         const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-        // A keyboard grab's focus moves are not the player's.
-        if (focus->mode == XCB_NOTIFY_MODE_NORMAL || focus->mode == XCB_NOTIFY_MODE_WHILE_GRABBED)
+        // A keyboard grab's focus moves are not the player's, nor is the focus X reports only
+        // because the pointer is over the window while the focus is the root's (the focused
+        // window gone, the box hidden a moment), which Qt ignores too.
+        if ((focus->mode == XCB_NOTIFY_MODE_NORMAL ||
+             focus->mode == XCB_NOTIFY_MODE_WHILE_GRABBED) &&
+            focus->detail != XCB_NOTIFY_DETAIL_POINTER)
           window = focus->event;
         break;
       }
@@ -152,11 +161,17 @@ class BoxReturner : public QObject, public QAbstractNativeEventFilter {
         break;
     }
     if (window == XCB_WINDOW_NONE) return false;
+    const quint64 seen = ++seen_;
+    const QWindow* own = box_->windowHandle();
+    if (own != nullptr && own->handle() != nullptr && own->winId() == window) {
+      box_seen_ = seen;
+      return false;
+    }
     for (QWindow* blocked : QGuiApplication::topLevelWindows()) {
       if (blocked->handle() != nullptr && blocked->winId() == window) {
         // Out of the window system's event: the box is hidden and shown again from the loop.
-        QTimer::singleShot(0, this, [this, target = QPointer<QWindow>(blocked)] {
-          if (target != nullptr) FocusMoved(target);
+        QTimer::singleShot(0, this, [this, seen, target = QPointer<QWindow>(blocked)] {
+          if (target != nullptr && box_seen_ < seen) FocusMoved(target);
         });
         break;
       }
@@ -187,6 +202,9 @@ class BoxReturner : public QObject, public QAbstractNativeEventFilter {
   QWidget* box_;
   // Whether the box has had the focus since it was last shown.
   bool shown_ = false;
+  // X11's events on the program's windows as they come, and the last that was the box's own.
+  quint64 seen_ = 0;
+  quint64 box_seen_ = 0;
 };
 
 }  // namespace

@@ -280,6 +280,16 @@ def kwin_program(runtime):
     return copy
 
 
+def make_x11_socket_folder():
+    """/tmp/.X11-unix as systemd-tmpfiles makes it (x11.conf): everyone's, sticky."""
+    folder = "/tmp/.X11-unix"
+    try:
+        os.mkdir(folder)
+    except FileExistsError:
+        return
+    os.chmod(folder, 0o1777)
+
+
 def start_kwin(runtime, env, log, helpers, xwayland):
     """A session bus of our own, then KWin on it with a virtual output; the command shares the
     bus, where KWin's scripting answers."""
@@ -298,6 +308,11 @@ def start_kwin(runtime, env, log, helpers, xwayland):
                "--socket", "wayland-bulls"]
     display_file = os.path.join(runtime, "x11-display")
     if xwayland:
+        # KWin puts its Xwayland's sockets in /tmp/.X11-unix and will not make the folder
+        # ("/tmp/.X11-unix does not exist"): a booted system has it (systemd-tmpfiles), and so
+        # has a run whose earlier rows started an X server, but a fresh root running this row
+        # alone has not.
+        make_x11_socket_folder()
         # KWin starts the program it is given once its Xwayland is up, with DISPLAY set.
         script = os.path.join(runtime, "tell-display")
         with open(script, "w") as out:

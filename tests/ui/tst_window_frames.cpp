@@ -240,14 +240,14 @@ class ClosingWindow : public QWidget {
 enum class Reach { kFocus, kX11Focus, kX11Click, kX11Key };
 
 // The X11 event for `reach` on `window`, as the window system sends it, through Qt's native
-// event filters.
-void SendX11(Reach reach, QWindow* window) {
+// event filters; a focus of the given detail.
+void SendX11(Reach reach, QWindow* window, uint8_t detail = XCB_NOTIFY_DETAIL_NONLINEAR) {
   const auto id = static_cast<xcb_window_t>(window->winId());
   qintptr result = 0;
   if (reach == Reach::kX11Focus) {
     xcb_focus_in_event_t event{};
     event.response_type = XCB_FOCUS_IN;
-    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.detail = detail;
     event.event = id;
     event.mode = XCB_NOTIFY_MODE_NORMAL;
     QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
@@ -294,6 +294,8 @@ class TestWindowFrames : public QObject {
   void errorBoxOffersNeitherMinimizeNorMaximize();
   void errorBoxComesBackWhenItsWindowIsReached_data();
   void errorBoxComesBackWhenItsWindowIsReached();
+  void errorBoxStaysWhenTheReachIsOver_data();
+  void errorBoxStaysWhenTheReachIsOver();
   void sizeLimitsAndTheSizeTakenBack_data();
   void sizeLimitsAndTheSizeTakenBack();
   void formHasItsOwnSizeAgainBackInTheNormalState_data();
@@ -896,6 +898,49 @@ void TestWindowFrames::errorBoxComesBackWhenItsWindowIsReached() {
     QVERIFY(!box->isMinimized());
     QCOMPARE(QApplication::activeModalWidget(), box);
     QCOMPARE(box->windowHandle()->transientParent(), parent.windowHandle());
+  });
+}
+
+void TestWindowFrames::errorBoxStaysWhenTheReachIsOver_data() {
+  QTest::addColumn<Reach>("reach");
+  QTest::addColumn<int>("detail");
+  QTest::addColumn<bool>("thenTheBox");
+  // X11 events come in batches and the box answers them from the loop: by then the window
+  // manager may have handed the click or the focus on to the box, or the focus the window had
+  // before the box was mapped may be long over.
+  QTest::newRow("X11: a focus the box's focus followed")
+      << Reach::kX11Focus << int{XCB_NOTIFY_DETAIL_NONLINEAR} << true;
+  QTest::newRow("X11: a click the box's focus followed")
+      << Reach::kX11Click << int{XCB_NOTIFY_DETAIL_NONLINEAR} << true;
+  // With the focus nowhere for a moment (the box hidden to be shown again, the focused window
+  // gone), X tells the window under the pointer: not a window the player reached.
+  QTest::newRow("X11: only the pointer over the window")
+      << Reach::kX11Focus << int{XCB_NOTIFY_DETAIL_POINTER} << false;
+}
+
+// The box is hidden and shown again only for a reach that still holds when it is answered: each
+// hide and show gives the blocked window the focus once more, which would be answered again.
+void TestWindowFrames::errorBoxStaysWhenTheReachIsOver() {
+  QFETCH(Reach, reach);
+  QFETCH(int, detail);
+  QFETCH(bool, thenTheBox);
+  WithErrorBox([&](QMessageBox* box) {
+    QWindow* handle = box->windowHandle();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
+    int hidden = 0;
+    const QMetaObject::Connection counting =
+        connect(handle, &QWindow::visibleChanged, [&](bool visible) { hidden += visible ? 0 : 1; });
+    SendX11(reach, box->parentWidget()->windowHandle(), static_cast<uint8_t>(detail));
+    if (thenTheBox) SendX11(Reach::kX11Focus, handle);
+    // Queued after whatever the box queued for those events, so run after it.
+    bool answered = false;
+    QTimer::singleShot(0, box, [&] { answered = true; });
+    QTRY_VERIFY(answered);
+    disconnect(counting);
+    QCOMPARE(hidden, 0);
+    QVERIFY(box->isVisible());
+    QCOMPARE(QGuiApplication::focusWindow(), handle);
+    QCOMPARE(QApplication::activeModalWidget(), box);
   });
 }
 
