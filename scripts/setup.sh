@@ -24,9 +24,10 @@ BULLS_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 BULLS_PACKAGING_PACKAGES=(dpkg-dev build-essential debhelper git)
 # The package check: lintian, hardening-check (devscripts), the AppStream and desktop entry
 # validators, and the throwaway roots that autopkgtest installs the package into (debootstrap,
-# mount from util-linux); what debian/tests needs is installed inside those roots.
+# mount from util-linux, and slirp4netns, the way out of each root's own network namespace); what
+# debian/tests needs is installed inside those roots.
 BULLS_PACKAGE_CHECK_PACKAGES=(lintian devscripts appstream desktop-file-utils autopkgtest
-  debootstrap)
+  debootstrap slirp4netns)
 # The screen reader check (scripts/screen-reader-test): Orca and the AT-SPI bus, speech-dispatcher
 # with a voice (espeak-ng is only recommended), a window manager, the key presses of xdotool, and
 # unshare and mount, which give the check a PID namespace and a /proc of its own, and pgrep,
