@@ -89,6 +89,10 @@ bulls_install_packages() {
   fi
 }
 
+# bulls_jobs: how many jobs a build or a test run starts at once: BULLS_JOBS when it is set (CI
+# runs its stages side by side and shares the cores out among them), else one a core.
+bulls_jobs() { echo "${BULLS_JOBS:-$(nproc)}"; }
+
 # bulls_build DIR [cmake options...]: configure once, then build what changed; BULLS_TARGET, when
 # set, names the one target to build (scripts/run builds the game alone).
 bulls_build() {
@@ -97,7 +101,7 @@ bulls_build() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$bulls_root" -B "$dir" -G Ninja "$@" || return 1
   fi
-  cmake --build "$dir" -j "$(nproc)" ${BULLS_TARGET:+--target "$BULLS_TARGET"}
+  cmake --build "$dir" -j "$(bulls_jobs)" ${BULLS_TARGET:+--target "$BULLS_TARGET"}
 }
 
 # bulls_copy_tree DEST: the working tree as it is, tracked and new files without what git
