@@ -211,7 +211,7 @@ def main(argv):
         return 0
     if argv:
         stages = wanted(stages, argv)
-    cores = os.cpu_count() or 2
+    cores = len(os.sched_getaffinity(0))
     slots = int(os.environ.get("BULLS_CI_SLOTS", max(2, cores // 3)))
     jobs = max(2, (2 * cores) // slots)
     logs.mkdir(parents=True, exist_ok=True)
