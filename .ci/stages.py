@@ -18,6 +18,7 @@ BULLS_CI_LOGS where the logs go (default build/ci).
 
 import os
 import shlex
+import shutil
 import signal
 import subprocess
 import sys
@@ -75,6 +76,9 @@ def plan(logs):
     # The longest stage first: every stage of scripts/test in a fresh testing root.
     add("root-forky", "Debian testing (forky) in a fresh root: scripts/test",
         ["bash", "scripts/test-in-root", "forky"])
+    # scripts/test in a fresh Debian 13 root, with its own Qt, debhelper and lintian.
+    add("root-trixie", f"{NAMES['trixie']} in a fresh root: scripts/test",
+        ["bash", "scripts/test-in-root", "trixie"])
     # The README's test command on this machine, stage by stage, in its own two trees: the
     # sanitizer tree alone, the GCC tree's stages one after another.
     test_stages = subprocess.run(["bash", "scripts/test", "--list"], cwd=TREE, check=True,
@@ -85,14 +89,13 @@ def plan(logs):
             ["bash", "scripts/test", name], after=[previous] if previous else [])
         if name != "unit-asan":
             previous = f"host-{name}"
-    # scripts/test in a fresh Debian 13 root, where Qt's libraries have other names
-    # (libqt6core6t64); then the Debian 12 package there: lintian on it, and apt refuses to
-    # install it, since it depends on Debian 12's Qt private ABI.
-    deb = "bulls-and-cows_*_amd64.deb"
-    add("root-trixie", "Debian 13 (trixie) in a fresh root: scripts/test, then the Debian 12 package",
-        ["bash", "-c", 'debs=("$BULLS_BUILD"/' + deb + ') && '
-         'BULLS_CARRY="${debs[0]}" exec bash scripts/test-in-root trixie '
-         '"scripts/test && BULLS_DEB=/carry/$(basename "${debs[0]}") scripts/package-test"'],
+    # This release's package in a fresh Debian 13 root, where Qt's libraries have other names
+    # (libqt6core6t64): lintian on it, and apt refuses to install it, since it depends on its
+    # own Qt's private ABI.
+    add(f"{own}-in-trixie", f"the {NAMES.get(own, own)} package checked in {NAMES['trixie']}",
+        ["bash", "-c", 'debs=("$BULLS_BUILD"/bulls-and-cows_*_amd64.deb) && '
+         'BULLS_CARRY="${debs[0]}" exec bash scripts/test-in-root trixie "scripts/setup.sh package '
+         '&& BULLS_DEB=/carry/$(basename "${debs[0]}") scripts/package-test"'],
         needs=[f"build-{own}"], env={"BULLS_BUILD": str(builds / own)})
     add("build-trixie", f"{NAMES['trixie']} as a build daemon builds it",
         ["bash", "scripts/build-in-root", "trixie"], env={"BULLS_OUT": str(builds / "trixie")})
@@ -139,6 +142,9 @@ def say(text):
 
 def start(stage, logs, jobs):
     stage.log = logs / f"{stage.key}.log"
+    # What a stage leaves for others is its own run's alone.
+    if "BULLS_OUT" in stage.env:
+        shutil.rmtree(stage.env["BULLS_OUT"], ignore_errors=True)
     env = dict(os.environ, BULLS_JOBS=str(jobs), **stage.env)
     stage.begin = time.monotonic()
     with open(stage.log, "wb") as log:

@@ -164,6 +164,11 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   case "${1:-test}" in
     run) bulls_install_packages "${BULLS_PACKAGES[@]}" ;;
     test) bulls_install_packages "${BULLS_PACKAGES[@]}" "${BULLS_CHECK_PACKAGES[@]}" ;;
-    *) echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+    # What the package check alone needs (CI checks a package made elsewhere with it).
+    package)
+      bulls_install_packages "${BULLS_PACKAGES[@]}" "${BULLS_PACKAGING_PACKAGES[@]}" \
+        "${BULLS_PACKAGE_CHECK_PACKAGES[@]}"
+      ;;
+    *) echo "usage: scripts/setup.sh [run|test|package]" >&2; exit 2 ;;
   esac
 fi
