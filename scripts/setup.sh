@@ -158,6 +158,36 @@ bulls_own_release() {
   [ -n "$codename" ] && echo "$codename"
 }
 
+# bulls_ci_build RELEASE: the release's package build, as the packaging jobs of scripts/ci/ read
+# it (its .debs, .buildinfo, .changes and build.log), in the folder bulls_ci_build_dir names
+# after the call: $BULLS_CI_BUILD when CI made the build for every job, else a build made now
+# the same way (BULLS_OUT=... scripts/build-in-root RELEASE) in a scratch folder, which
+# bulls_ci_scratch then names for the caller to remove. Fails, with the build's last lines, when
+# that build fails or leaves no package.
+bulls_ci_build_dir=
+bulls_ci_scratch=
+bulls_ci_build() {
+  local release=$1
+  if [ -n "${BULLS_CI_BUILD:-}" ]; then
+    bulls_ci_build_dir=$BULLS_CI_BUILD
+  else
+    bulls_ci_scratch=$(mktemp -d "${BULLS_ROOT_WORK:-/var/tmp}/bulls-ci-build.XXXXXX") || return 1
+    bulls_ci_build_dir=$bulls_ci_scratch/out
+    echo "no shared build (BULLS_CI_BUILD): building the package for $release (scripts/build-in-root)"
+    if ! BULLS_OUT=$bulls_ci_build_dir "$bulls_root/scripts/build-in-root" "$release" \
+      >"$bulls_ci_scratch/build-in-root.log" 2>&1; then
+      tail -n 30 "$bulls_ci_scratch/build-in-root.log"
+      echo "the package build for $release failed (scripts/build-in-root $release)"
+      return 1
+    fi
+  fi
+  local debs=("$bulls_ci_build_dir"/*.deb)
+  if [ ! -f "$bulls_ci_build_dir/build.log" ] || [ ! -f "${debs[0]}" ]; then
+    echo "$bulls_ci_build_dir holds no package build (build.log and the .debs of scripts/build-in-root)"
+    return 1
+  fi
+}
+
 # Run rather than sourced: install what is missing.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail
