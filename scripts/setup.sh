@@ -111,6 +111,23 @@ bulls_copy_tree() {
   fi
 }
 
+# bulls_build_failure LOG: why a package build failed, from its log: the step that failed and
+# what it said, then the last lines. A failing ninja's last lines are the commands that ran beside
+# it, and the reason is above them (the CI jobs of scripts/ci, which show their last lines).
+bulls_build_failure() {
+  {
+    grep -E -A3 '^FAILED: ' "$1" | head -n 12
+    grep -E -m 6 'error:|Error [0-9]+$|Exec format error|Unmet build dependencies|tests FAILED' "$1"
+    echo "... the log's last lines:"
+    tail -n 4 "$1"
+  } | cut -c1-300
+}
+
+# bulls_first_error LOG: the first line of a failed build's log that says what went wrong.
+bulls_first_error() {
+  grep -E -m 1 'Exec format error|Unmet build dependencies|error:|tests FAILED' "$1" | cut -c1-200
+}
+
 # bulls_deb_sources: "URI SUITE", one line for each suite of each deb source in this machine's apt
 # sources (deb822 files first, then one-line ones; a root made by debootstrap has sources.list
 # alone).
