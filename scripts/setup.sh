@@ -116,8 +116,9 @@ bulls_copy_tree() {
 # it, and the reason is above them (the CI jobs of scripts/ci, which show their last lines).
 bulls_build_failure() {
   {
-    grep -E -A3 '^FAILED: ' "$1" | head -n 12
-    grep -E -m 6 'error:|Error [0-9]+$|Exec format error|Unmet build dependencies|tests FAILED' "$1"
+    # A grep that finds nothing must not end a caller that runs under set -e.
+    grep -E -A3 '^FAILED: ' "$1" | head -n 12 || true
+    grep -E -m 6 'error:|Error [0-9]+$|Exec format error|Unmet build dependencies|tests FAILED' "$1" || true
     echo "... the log's last lines:"
     tail -n 4 "$1"
   } | cut -c1-300
@@ -125,7 +126,7 @@ bulls_build_failure() {
 
 # bulls_first_error LOG: the first line of a failed build's log that says what went wrong.
 bulls_first_error() {
-  grep -E -m 1 'Exec format error|Unmet build dependencies|error:|tests FAILED' "$1" | cut -c1-200
+  grep -E -m 1 'Exec format error|Unmet build dependencies|error:|tests FAILED' "$1" | cut -c1-200 || true
 }
 
 # bulls_deb_sources: "URI SUITE", one line for each suite of each deb source in this machine's apt
