@@ -116,6 +116,26 @@ bulls_copy_tree() {
   fi
 }
 
+# bulls_build_failure LOG: why a package build failed, from its log: the step that failed and
+# what it said, then the last lines. A failing ninja's last lines are the commands that ran beside
+# it, and the reason is above them (the CI jobs of scripts/ci, which show their last lines).
+bulls_build_failure() {
+  {
+    # A grep that finds nothing must not end a caller that runs under set -e.
+    grep -E -A3 '^FAILED: ' "$1" | head -n 12 || true
+    grep -E -A2 '^CMake Error' "$1" | head -n 9 || true
+    grep -E -m 6 'error:|Error [0-9]+$|Exec format error|Unmet build dependencies|tests FAILED' "$1" || true
+    echo "... the log's last lines:"
+    tail -n 4 "$1"
+  } | cut -c1-300
+}
+
+# bulls_first_error LOG: the first line of a failed build's log that says what went wrong.
+bulls_first_error() {
+  grep -E -m 1 'Exec format error|Unmet build dependencies|CMake Error|error:|tests FAILED' "$1" |
+    cut -c1-200 || true
+}
+
 # bulls_deb_sources: "URI SUITE", one line for each suite of each deb source in this machine's apt
 # sources (deb822 files first, then one-line ones; a root made by debootstrap has sources.list
 # alone).
