@@ -24,9 +24,10 @@ BULLS_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 BULLS_PACKAGING_PACKAGES=(dpkg-dev build-essential debhelper git)
 # The package check: lintian, hardening-check (devscripts), the AppStream and desktop entry
 # validators, and the throwaway roots that autopkgtest installs the package into (debootstrap,
-# mount from util-linux); what debian/tests needs is installed inside those roots.
+# mount from util-linux, and slirp4netns, the way out of each root's own network namespace); what
+# debian/tests needs is installed inside those roots.
 BULLS_PACKAGE_CHECK_PACKAGES=(lintian devscripts appstream desktop-file-utils autopkgtest
-  debootstrap)
+  debootstrap slirp4netns)
 # The screen reader check (scripts/screen-reader-test): Orca and the AT-SPI bus, speech-dispatcher
 # with a voice (espeak-ng is only recommended), a window manager, the key presses of xdotool, and
 # unshare and mount, which give the check a PID namespace and a /proc of its own, and pgrep,
@@ -88,6 +89,10 @@ bulls_install_packages() {
   fi
 }
 
+# bulls_jobs: how many jobs a build or a test run starts at once: BULLS_JOBS when it is set (CI
+# runs its stages side by side and shares the cores out among them), else one a core.
+bulls_jobs() { echo "${BULLS_JOBS:-$(nproc)}"; }
+
 # bulls_build DIR [cmake options...]: configure once, then build what changed; BULLS_TARGET, when
 # set, names the one target to build (scripts/run builds the game alone).
 bulls_build() {
@@ -96,7 +101,7 @@ bulls_build() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$bulls_root" -B "$dir" -G Ninja "$@" || return 1
   fi
-  cmake --build "$dir" -j "$(nproc)" ${BULLS_TARGET:+--target "$BULLS_TARGET"}
+  cmake --build "$dir" -j "$(bulls_jobs)" ${BULLS_TARGET:+--target "$BULLS_TARGET"}
 }
 
 # bulls_copy_tree DEST: the working tree as it is, tracked and new files without what git
@@ -109,6 +114,26 @@ bulls_copy_tree() {
   else
     (cd "$bulls_root" && tar --exclude='./build' --exclude='./build-*' -cf - .) | tar -xmf - -C "$dest"
   fi
+}
+
+# bulls_build_failure LOG: why a package build failed, from its log: the step that failed and
+# what it said, then the last lines. A failing ninja's last lines are the commands that ran beside
+# it, and the reason is above them (the CI jobs of scripts/ci, which show their last lines).
+bulls_build_failure() {
+  {
+    # A grep that finds nothing must not end a caller that runs under set -e.
+    grep -E -A3 '^FAILED: ' "$1" | head -n 12 || true
+    grep -E -A2 '^CMake Error' "$1" | head -n 9 || true
+    grep -E -m 6 'error:|Error [0-9]+$|Exec format error|Unmet build dependencies|tests FAILED' "$1" || true
+    echo "... the log's last lines:"
+    tail -n 4 "$1"
+  } | cut -c1-300
+}
+
+# bulls_first_error LOG: the first line of a failed build's log that says what went wrong.
+bulls_first_error() {
+  grep -E -m 1 'Exec format error|Unmet build dependencies|CMake Error|error:|tests FAILED' "$1" |
+    cut -c1-200 || true
 }
 
 # bulls_deb_sources: "URI SUITE", one line for each suite of each deb source in this machine's apt
@@ -153,12 +178,47 @@ bulls_own_release() {
   [ -n "$codename" ] && echo "$codename"
 }
 
+# bulls_ci_build RELEASE: the release's package build, as the packaging jobs of scripts/ci/ read
+# it (its .debs, .buildinfo, .changes and build.log), in the folder bulls_ci_build_dir names
+# after the call: $BULLS_CI_BUILD when CI made the build for every job, else a build made now
+# the same way (BULLS_OUT=... scripts/build-in-root RELEASE) in a scratch folder, which
+# bulls_ci_scratch then names for the caller to remove. Fails, with the build's last lines, when
+# that build fails or leaves no package.
+bulls_ci_build_dir=
+bulls_ci_scratch=
+bulls_ci_build() {
+  local release=$1
+  if [ -n "${BULLS_CI_BUILD:-}" ]; then
+    bulls_ci_build_dir=$BULLS_CI_BUILD
+  else
+    bulls_ci_scratch=$(mktemp -d "${BULLS_ROOT_WORK:-/var/tmp}/bulls-ci-build.XXXXXX") || return 1
+    bulls_ci_build_dir=$bulls_ci_scratch/out
+    echo "no shared build (BULLS_CI_BUILD): building the package for $release (scripts/build-in-root)"
+    if ! BULLS_OUT=$bulls_ci_build_dir "$bulls_root/scripts/build-in-root" "$release" \
+      >"$bulls_ci_scratch/build-in-root.log" 2>&1; then
+      tail -n 30 "$bulls_ci_scratch/build-in-root.log"
+      echo "the package build for $release failed (scripts/build-in-root $release)"
+      return 1
+    fi
+  fi
+  local debs=("$bulls_ci_build_dir"/*.deb)
+  if [ ! -f "$bulls_ci_build_dir/build.log" ] || [ ! -f "${debs[0]}" ]; then
+    echo "$bulls_ci_build_dir holds no package build (build.log and the .debs of scripts/build-in-root)"
+    return 1
+  fi
+}
+
 # Run rather than sourced: install what is missing.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail
   case "${1:-test}" in
     run) bulls_install_packages "${BULLS_PACKAGES[@]}" ;;
     test) bulls_install_packages "${BULLS_PACKAGES[@]}" "${BULLS_CHECK_PACKAGES[@]}" ;;
-    *) echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+    # What the package check alone needs (CI checks a package made elsewhere with it).
+    package)
+      bulls_install_packages "${BULLS_PACKAGES[@]}" "${BULLS_PACKAGING_PACKAGES[@]}" \
+        "${BULLS_PACKAGE_CHECK_PACKAGES[@]}"
+      ;;
+    *) echo "usage: scripts/setup.sh [run|test|package]" >&2; exit 2 ;;
   esac
 fi
