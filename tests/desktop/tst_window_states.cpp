@@ -45,6 +45,7 @@
 
 #include "app/startup.h"
 #include "layout/formstates.h"
+#include "support/forms.h"
 #include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
@@ -593,11 +594,11 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
 // error box too, which opens over it); `size` is the window's form.
 QWidget* TestWindowStates::StartWith(Subject subject, QSize& size) {
   bulls::StartUp();
-  size = QSize(399, 317);
+  size = uitest::FormSize<Ui::TForm2>();
   if (subject == Subject::kSplash) return Form2;
   for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
   Form2->Button1Click();
-  size = QSize(520, 424);
+  size = uitest::FormSize<Ui::TForm1>();
   [&] { QVERIFY(QTest::qWaitForWindowExposed(Form1, kPatienceMs)); }();
   // A game in progress, which no state may lose.
   QTest::mouseClick(Form1->Button_komp_newgame, Qt::LeftButton);
@@ -700,7 +701,8 @@ void TestWindowStates::theSplashOffersNoMaximize() {
     QCOMPARE(flags, Qt::Window | Qt::FramelessWindowHint);
     QVERIFY(strip != nullptr);
     QVERIFY(strip->isVisible());
-    QCOMPARE(strip->geometry(), QRect(0, 0, 399, bulls::TitleStrip::kHeight));
+    QCOMPARE(strip->geometry(),
+             QRect(0, 0, uitest::FormSize<Ui::TForm2>().width(), bulls::TitleStrip::kHeight));
     const QList<QAbstractButton*> buttons = strip->findChildren<QAbstractButton*>();
     QCOMPARE(buttons.size(), 2);
     QCOMPARE(strip->minimize->accessibleName(), QStringLiteral("Свернуть"));
@@ -876,7 +878,9 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
       !Swaymsg({QStringLiteral("gaps vertical current set %1").arg((screen.height() - 400) / 2)})
            .isNull());
   QCOMPARE(SwayAsks(Form1, QStringLiteral("floating disable")), QString());
-  QTRY_VERIFY_WITH_TIMEOUT(Form1->width() < 520 && Form1->height() < 424, kPatienceMs);
+  const QSize form = uitest::FormSize<Ui::TForm1>();
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->width() < form.width() && Form1->height() < form.height(),
+                           kPatienceMs);
   const QJsonObject rect = SwayNode(Form1).value(QLatin1String("window_rect")).toObject();
   QCOMPARE(Form1->windowHandle()->handle()->geometry().size(),
            QSize(rect.value(QLatin1String("width")).toInt(),
