@@ -49,7 +49,7 @@ class BoxCatcher : public QObject {
   BoxCatcher();
   ~BoxCatcher() override;
   QList<SeenBox> boxes;
-  // Every box had the caption "ошибка", one OK button and no icon.
+  // Every box had the error caption, one OK button and no icon.
   bool AllAreErrorBoxes() const;
   QStringList Texts() const;
   void Reset() { boxes.clear(); }
