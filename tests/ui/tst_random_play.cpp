@@ -38,6 +38,7 @@
 
 #include "support/designtexts.h"
 #include "support/oracle.h"
+#include "support/pages.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
@@ -400,6 +401,11 @@ class RandomPlayTest : public QObject {
   std::unique_ptr<uitest::FixedClock> clock_;
   std::unique_ptr<uitest::BoxCatcher> boxes_;
   std::unique_ptr<TForm1> form_;
+  // The window's controls, found again in each new window.
+  std::unique_ptr<uitest::FrameControls> frame_;
+  std::unique_ptr<uitest::KompControls> komp_;
+  std::unique_ptr<uitest::ChelControls> chel_;
+  std::unique_ptr<uitest::TestBenchControls> bench_;
   Model model_;
   int second_ = 0;  // the clock, in seconds of the day
   QString detail_;
@@ -483,7 +489,7 @@ void RandomPlayTest::carelessUserKeepsEveryRuleOfTheWindow() {
 
     detail_.clear();
     how_.clear();
-    const QString pageName = form_->game->tabText(model_.page);
+    const QString pageName = frame_->tabs->tabText(model_.page);
     Expected e;
     (this->*action.run)(e);
     const QString step = QStringLiteral("#%1 %2: %3 %4%5")
@@ -579,11 +585,11 @@ QString RandomPlayTest::RandomText(bool count) {
 QPlainTextEdit* RandomPlayTest::Memo(int log) const {
   switch (log) {
     case kKompLog:
-      return form_->Memo_komp_hod;
+      return komp_->log;
     case kChelLog:
-      return form_->Memo_chel_hod;
+      return chel_->log;
     default:
-      return form_->Memo_Test;
+      return bench_->log;
   }
 }
 
@@ -600,6 +606,11 @@ void RandomPlayTest::NewWindow() {
   form_.reset();
   form_ = std::make_unique<TForm1>();
   Form1 = form_.get();
+  frame_ = std::make_unique<uitest::FrameControls>(*form_);
+  komp_ = std::make_unique<uitest::KompControls>(*form_);
+  chel_ = std::make_unique<uitest::ChelControls>(*form_);
+  bench_ = std::make_unique<uitest::TestBenchControls>(*form_);
+  QVERIFY(frame_->Complete() && komp_->Complete() && chel_->Complete() && bench_->Complete());
   // The window's draws follow the run's seed, so that a run replays exactly.
   form_->engine.Random.Seed(rng_());
   form_->show();
@@ -663,15 +674,14 @@ void RandomPlayTest::PressEnterIn(QLineEdit* field) {
 
 void RandomPlayTest::SwitchPage(Expected&) {
   const int page = Pick(std::array<int, kPageCount>{4, 3, 2, 1, 1});
-  uitest::ChooseTab(form_->game, form_->game->widget(page));
+  uitest::ChooseTab(frame_->tabs, frame_->tabs->widget(page));
   model_.page = page;
-  detail_ = form_->game->tabText(page);
+  detail_ = frame_->tabs->tabText(page);
 }
 
 void RandomPlayTest::LeaveWindow(Expected& e) {
-  QPushButton* const exits[kPageCount] = {form_->Button_komp_exit, form_->Button_chel_exit,
-                                          form_->Button_test_exit, form_->Button_spravkaexit,
-                                          form_->Button_sozdexit};
+  QPushButton* const exits[kPageCount] = {komp_->exit, chel_->exit, bench_->exit, frame_->helpExit,
+                                          frame_->creatorsExit};
   if (Uniform(4) == 0) {
     detail_ = QStringLiteral("by the close box");
     form_->close();
@@ -694,21 +704,21 @@ void RandomPlayTest::TypeIntoField(Expected&) {
   QList<Field> fields;
   if (model_.page == kKompPage) {
     KompModel& m = model_.komp;
-    fields = {{form_->Edit_komp_game_b, &m.bulls, false, true},
-              {form_->Edit_komp_game_k, &m.cows, false, true},
-              {form_->Edit_komp_variant, nullptr, true, false}};
+    fields = {{komp_->bulls, &m.bulls, false, true},
+              {komp_->cows, &m.cows, false, true},
+              {komp_->proposal, nullptr, true, false}};
     // The panel's fields cannot be reached while verification is off.
     if (m.verification) {
-      fields.append({{form_->Edit_komp_prov_chislo, &m.secret, m.secretLocked, false},
-                     {form_->Edit_komp_prov_b, nullptr, true, true},
-                     {form_->Edit_komp_prov_k, nullptr, true, true}});
+      fields.append({{komp_->secret, &m.secret, m.secretLocked, false},
+                     {komp_->computedBulls, nullptr, true, true},
+                     {komp_->computedCows, nullptr, true, true}});
     }
   } else {
     ChelModel& m = model_.chel;
-    fields = {{form_->Edit_chel_variant, &m.guess, false, false},
-              {form_->Edit_chel_b, nullptr, true, true},
-              {form_->Edit_chel_k, nullptr, true, true},
-              {form_->Edit_chel_slabo, nullptr, true, false}};
+    fields = {{chel_->guess, &m.guess, false, false},
+              {chel_->bulls, nullptr, true, true},
+              {chel_->cows, nullptr, true, true},
+              {chel_->revealed, nullptr, true, false}};
   }
   // Mostly the fields that take text; the read-only ones get a try now and then.
   std::vector<int> weights;
@@ -732,8 +742,8 @@ void RandomPlayTest::TypeCounts(Expected&) {
   auto text = [this](int n) {
     return (Uniform(6) == 0 ? QStringLiteral("0") : QString()) + QString::number(n);
   };
-  Type(form_->Edit_komp_game_b, text(s.bulls), &m.bulls, false);
-  Type(form_->Edit_komp_game_k, text(s.cows), &m.cows, false);
+  Type(komp_->bulls, text(s.bulls), &m.bulls, false);
+  Type(komp_->cows, text(s.cows), &m.cows, false);
   detail_ = QStringLiteral("\"%1\", \"%2\" for %3 against %4%5")
                 .arg(m.bulls, m.cows, rules::Format(m.current), rules::Format(m.inMind),
                      honest ? QString() : QStringLiteral(", careless"));
@@ -743,11 +753,11 @@ void RandomPlayTest::TypeSecretInMind(Expected&) {
   KompModel& m = model_.komp;
   if (!m.verification) return;  // the field is disabled
   const QString text = Uniform(2) == 0 ? rules::Format(m.inMind) : QString::number(m.inMind);
-  Type(form_->Edit_komp_prov_chislo, text, &m.secret, m.secretLocked);
+  Type(komp_->secret, text, &m.secret, m.secretLocked);
 }
 
 void RandomPlayTest::KompNext(Expected& e) {
-  Press(form_->Button_komp_nextshag);
+  Press(komp_->next);
   KompStep(e);
 }
 
@@ -755,17 +765,16 @@ void RandomPlayTest::KompNext(Expected& e) {
 // other fields it does nothing.
 void RandomPlayTest::KompReturnInField(Expected& e) {
   KompModel& m = model_.komp;
-  QList<QLineEdit*> fields{form_->Edit_komp_game_b, form_->Edit_komp_game_k,
-                           form_->Edit_komp_variant};
+  QList<QLineEdit*> fields{komp_->bulls, komp_->cows, komp_->proposal};
   // The panel's fields cannot take the focus while verification is off.
   if (m.verification) {
-    fields << form_->Edit_komp_prov_chislo << form_->Edit_komp_prov_b << form_->Edit_komp_prov_k;
+    fields << komp_->secret << komp_->computedBulls << komp_->computedCows;
   }
   QLineEdit* field = fields[Uniform(int(fields.size()))];
   PressEnterIn(field);
-  if (field == form_->Edit_komp_game_b || field == form_->Edit_komp_game_k) {
+  if (field == komp_->bulls || field == komp_->cows) {
     KompStep(e);
-  } else if (field == form_->Edit_komp_prov_chislo) {
+  } else if (field == komp_->secret) {
     KompComputed(e);
   } else {
     e.focus = field;
@@ -811,28 +820,28 @@ void RandomPlayTest::KompStep(Expected& e) {
     ++seen_[m.everyAnswerChecked
                 ? QStringLiteral("(computer found the number, every answer checked)")
                 : QStringLiteral("(computer found the number)")];
-    e.focus = form_->Button_komp_newgame;
+    e.focus = komp_->newgame;
   } else if (m.candidates.empty()) {
     m.state = Komp::Error;
     m.proposal = kKompNoneLeft;
     m.log << kKompNoneLeftLine;
     ++seen_[QStringLiteral("(computer left with no candidate)")];
-    e.focus = form_->Button_komp_newgame;
+    e.focus = komp_->newgame;
   } else {
     m.log << KompLeft(static_cast<qsizetype>(m.candidates.size()));
     TakeProposal(m.candidates);
     m.enterEnabled = false;
     m.proposal = ProposalText(m.current);
     m.log << KompAsks(rules::Format(m.current));
-    e.focus = form_->Edit_komp_game_b;
+    e.focus = komp_->bulls;
     e.focusSelectsAll = true;
   }
 }
 
 void RandomPlayTest::KompNewGame(Expected& e) {
   KompModel& m = model_.komp;
-  Press(form_->Button_komp_newgame);
-  e.focus = form_->Edit_komp_game_b;
+  Press(komp_->newgame);
+  e.focus = komp_->bulls;
   m.bulls.clear();
   m.cows.clear();
   m.moves = 0;
@@ -854,7 +863,7 @@ void RandomPlayTest::KompNewGame(Expected& e) {
 }
 
 void RandomPlayTest::KompCompute(Expected& e) {
-  Press(form_->Button_komp_prov_start);
+  Press(komp_->compute);
   KompComputed(e);
 }
 
@@ -876,7 +885,7 @@ void RandomPlayTest::KompComputed(Expected& e) {
 
 void RandomPlayTest::KompEnter(Expected&) {
   KompModel& m = model_.komp;
-  Press(form_->Button_komp_prov_vvesti);
+  Press(komp_->enter);
   if (!m.enterEnabled) return;
   m.cows = m.computedCows;
   m.bulls = m.computedBulls;
@@ -886,10 +895,10 @@ void RandomPlayTest::KompSwitchVerification(Expected&) {
   KompModel& m = model_.komp;
   // By mouse, or by the space bar once the box has the focus.
   if (Uniform(3) == 0) {
-    form_->CheckBox_proverka->setFocus();
-    uitest::PressKey(form_->CheckBox_proverka, Qt::Key_Space);
+    komp_->check->setFocus();
+    uitest::PressKey(komp_->check, Qt::Key_Space);
   } else {
-    uitest::ClickIndicator(form_->CheckBox_proverka);
+    uitest::ClickIndicator(komp_->check);
   }
   if (m.state == Komp::BeforeFirstGame) return;
   m.verification = !m.verification;
@@ -900,7 +909,7 @@ void RandomPlayTest::KompSwitchVerification(Expected&) {
 
 void RandomPlayTest::KompChooseStyle(Expected&) {
   const int style = Uniform(3);
-  uitest::ClickIndicator(form_->RadioGroup_stil->Items().at(style));
+  uitest::ClickIndicator(komp_->style->Items().at(style));
   model_.komp.style = style;
   detail_ = kStyleNames.at(style);
 }
@@ -910,24 +919,23 @@ void RandomPlayTest::KompChooseStyle(Expected&) {
 void RandomPlayTest::MaybeTypeTheSecret() {
   ChelModel& m = model_.chel;
   if (m.state == Chel::Running && Uniform(12) == 0) {
-    Type(form_->Edit_chel_variant, rules::Format(m.secret), &m.guess, false);
+    Type(chel_->guess, rules::Format(m.secret), &m.guess, false);
   }
 }
 
 void RandomPlayTest::ChelNext(Expected& e) {
   MaybeTypeTheSecret();
-  Press(form_->Button_chel_nextshag);
+  Press(chel_->next);
   ChelStep(e);
 }
 
 // Return in the guess field makes the guess; the other fields are read-only and take none.
 void RandomPlayTest::ChelReturnInField(Expected& e) {
-  QLineEdit* const fields[] = {form_->Edit_chel_variant, form_->Edit_chel_b, form_->Edit_chel_k,
-                               form_->Edit_chel_slabo};
+  QLineEdit* const fields[] = {chel_->guess, chel_->bulls, chel_->cows, chel_->revealed};
   QLineEdit* field = fields[Pick(std::array<int, 4>{6, 1, 1, 1})];
-  if (field == form_->Edit_chel_variant) MaybeTypeTheSecret();
+  if (field == chel_->guess) MaybeTypeTheSecret();
   PressEnterIn(field);
-  if (field == form_->Edit_chel_variant) {
+  if (field == chel_->guess) {
     ChelStep(e);
   } else {
     e.focus = field;
@@ -954,17 +962,17 @@ void RandomPlayTest::ChelStep(Expected& e) {
     m.state = Chel::Won;
     m.log << ChelWon(rules::Format(m.secret)) << ChelWonIn(m.moves, Elapsed(m.startSecond));
     ++seen_[QStringLiteral("(user found the number)")];
-    e.focus = form_->Button_chel_newgame;
+    e.focus = chel_->newgame;
   } else {
-    e.focus = form_->Edit_chel_variant;
+    e.focus = chel_->guess;
     e.focusSelectsAll = true;
   }
 }
 
 void RandomPlayTest::ChelNewGame(Expected& e) {
   ChelModel& m = model_.chel;
-  Press(form_->Button_chel_newgame);
-  e.focus = form_->Edit_chel_variant;
+  Press(chel_->newgame);
+  e.focus = chel_->guess;
   m.moves = 0;
   m.secret = form_->ChelSecret;
   QVERIFY2(rules::Contains(all_, m.secret), qPrintable(rules::Format(m.secret)));
@@ -979,9 +987,9 @@ void RandomPlayTest::ChelNewGame(Expected& e) {
 
 void RandomPlayTest::ChelGiveUp(Expected& e) {
   ChelModel& m = model_.chel;
-  Press(form_->Button_slabo);
+  Press(chel_->giveUp);
   if (m.state != Chel::Running && m.state != Chel::GivenUp) return;
-  e.focus = form_->Button_chel_newgame;
+  e.focus = chel_->newgame;
   m.state = Chel::GivenUp;
   m.log << Now() + ChelGaveUp(Elapsed(m.startSecond));
 }
@@ -990,7 +998,7 @@ void RandomPlayTest::ChelGiveUp(Expected& e) {
 
 void RandomPlayTest::TestChooseStyle(Expected&) {
   const int style = Uniform(3);
-  uitest::ClickIndicator(form_->RadioGroup_Test->Items().at(style));
+  uitest::ClickIndicator(bench_->style->Items().at(style));
   model_.test.style = style;
   detail_ = kStyleNames.at(style);
 }
@@ -999,12 +1007,12 @@ void RandomPlayTest::TestMoveSlider(Expected&) {
   const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                           Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
   const int presses = 1 + Uniform(4);
-  for (int i = 0; i < presses; ++i) uitest::PressKey(form_->TrackBar_test, keys[Uniform(8)]);
-  detail_ = QStringLiteral("to %1").arg(form_->TrackBar_test->value());
+  for (int i = 0; i < presses; ++i) uitest::PressKey(bench_->repeats, keys[Uniform(8)]);
+  detail_ = QStringLiteral("to %1").arg(bench_->repeats->value());
 }
 
 void RandomPlayTest::TestClear(Expected& e) {
-  Press(form_->Button1);
+  Press(bench_->clear);
   e.cleared[kTestLog] = true;
   model_.test.log = QStringList{kTestGreeting};
 }
@@ -1012,12 +1020,12 @@ void RandomPlayTest::TestClear(Expected& e) {
 void RandomPlayTest::TestRun(Expected& e) {
   TestModel& t = model_.test;
   KompModel& k = model_.komp;
-  uitest::PressKey(form_->TrackBar_test, Qt::Key_Home);
-  QCOMPARE(form_->TrackBar_test->value(), 1);
+  uitest::PressKey(bench_->repeats, Qt::Key_Home);
+  QCOMPARE(bench_->repeats->value(), 1);
   detail_ = kStyleNames.at(t.style);
   // What the run must play: the window's engine as it stands, generator and all.
   const bulls::Engine before = form_->engine;
-  Press(form_->Button_Test);
+  Press(bench_->run);
 
   CheckReport(before, e);
   t.log << e.reported;
@@ -1131,77 +1139,77 @@ void RandomPlayTest::CheckLogs(const std::array<QStringList, kLogCount>& before,
 
 void RandomPlayTest::CheckFrame() {
   QVERIFY(form_->isVisible());
-  QCOMPARE(form_->game->currentIndex(), model_.page);
+  QCOMPARE(frame_->tabs->currentIndex(), model_.page);
 }
 
 void RandomPlayTest::CheckKompPage() {
   const KompModel& m = model_.komp;
   const KompRow& row = *std::find_if(std::begin(kKompStates), std::end(kKompStates),
                                      [&](const KompRow& r) { return r.state == m.state; });
-  QCOMPARE(form_->Button_komp_nextshag->isEnabled(), row.next);
-  QCOMPARE(form_->CheckBox_proverka->isEnabled(), row.checkBoxEnabled);
-  if (row.mustBeChecked) QVERIFY(form_->CheckBox_proverka->isChecked());
-  QVERIFY2(row.proposal.match(form_->Edit_komp_variant->text()).hasMatch(),
-           qPrintable(form_->Edit_komp_variant->text()));
-  QCOMPARE(form_->Edit_komp_variant->text(), m.proposal);
+  QCOMPARE(komp_->next->isEnabled(), row.next);
+  QCOMPARE(komp_->check->isEnabled(), row.checkBoxEnabled);
+  if (row.mustBeChecked) QVERIFY(komp_->check->isChecked());
+  QVERIFY2(row.proposal.match(komp_->proposal->text()).hasMatch(),
+           qPrintable(komp_->proposal->text()));
+  QCOMPARE(komp_->proposal->text(), m.proposal);
 
-  QCOMPARE(form_->CheckBox_proverka->isChecked(), m.verification);
-  QCOMPARE(form_->Button_komp_prov_vvesti->isEnabled(), m.enterEnabled);
-  QCOMPARE(form_->Button_komp_prov_start->isEnabled(), m.computeEnabled);
+  QCOMPARE(komp_->check->isChecked(), m.verification);
+  QCOMPARE(komp_->enter->isEnabled(), m.enterEnabled);
+  QCOMPARE(komp_->compute->isEnabled(), m.computeEnabled);
   for (QWidget* w :
-       {static_cast<QWidget*>(form_->komp_proverka), static_cast<QWidget*>(form_->Label4),
-        static_cast<QWidget*>(form_->Edit_komp_prov_chislo), static_cast<QWidget*>(form_->Label5),
-        static_cast<QWidget*>(form_->Edit_komp_prov_b), static_cast<QWidget*>(form_->Label6),
-        static_cast<QWidget*>(form_->Edit_komp_prov_k)}) {
+       {static_cast<QWidget*>(komp_->panel), static_cast<QWidget*>(komp_->secretLabel),
+        static_cast<QWidget*>(komp_->secret), static_cast<QWidget*>(komp_->computedBullsLabel),
+        static_cast<QWidget*>(komp_->computedBulls),
+        static_cast<QWidget*>(komp_->computedCowsLabel),
+        static_cast<QWidget*>(komp_->computedCows)}) {
     QVERIFY2(w->isEnabled() == m.verification, qPrintable(w->objectName()));
   }
-  QVERIFY(form_->Button_komp_newgame->isEnabled());
-  QVERIFY(form_->Button_komp_exit->isEnabled());
-  QCOMPARE(form_->RadioGroup_stil->ItemIndex(), m.style);
+  QVERIFY(komp_->newgame->isEnabled());
+  QVERIFY(komp_->exit->isEnabled());
+  QCOMPARE(komp_->style->ItemIndex(), m.style);
 
-  QCOMPARE(form_->Edit_komp_game_b->text(), m.bulls);
-  QCOMPARE(form_->Edit_komp_game_k->text(), m.cows);
-  QCOMPARE(form_->Edit_komp_prov_chislo->text(), m.secret);
-  QCOMPARE(form_->Edit_komp_prov_b->text(), m.computedBulls);
-  QCOMPARE(form_->Edit_komp_prov_k->text(), m.computedCows);
-  QCOMPARE(form_->Edit_komp_prov_chislo->isReadOnly(), m.secretLocked);
-  QVERIFY(!form_->Edit_komp_game_b->isReadOnly() && !form_->Edit_komp_game_k->isReadOnly());
-  QVERIFY(form_->Edit_komp_variant->isReadOnly() && form_->Edit_komp_prov_b->isReadOnly() &&
-          form_->Edit_komp_prov_k->isReadOnly());
+  QCOMPARE(komp_->bulls->text(), m.bulls);
+  QCOMPARE(komp_->cows->text(), m.cows);
+  QCOMPARE(komp_->secret->text(), m.secret);
+  QCOMPARE(komp_->computedBulls->text(), m.computedBulls);
+  QCOMPARE(komp_->computedCows->text(), m.computedCows);
+  QCOMPARE(komp_->secret->isReadOnly(), m.secretLocked);
+  QVERIFY(!komp_->bulls->isReadOnly() && !komp_->cows->isReadOnly());
+  QVERIFY(komp_->proposal->isReadOnly() && komp_->computedBulls->isReadOnly() &&
+          komp_->computedCows->isReadOnly());
 }
 
 void RandomPlayTest::CheckChelPage() {
   const ChelModel& m = model_.chel;
   const ChelRow& row = *std::find_if(std::begin(kChelStates), std::end(kChelStates),
                                      [&](const ChelRow& r) { return r.state == m.state; });
-  QCOMPARE(form_->Button_chel_nextshag->isEnabled(), row.next);
-  QCOMPARE(form_->Button_slabo->isEnabled(), row.giveUp);
-  QCOMPARE(form_->Edit_chel_slabo->text(), row.secretShown ? rules::Format(m.secret) : QString());
-  QVERIFY(form_->Button_chel_newgame->isEnabled());
-  QVERIFY(form_->Button_chel_exit->isEnabled());
+  QCOMPARE(chel_->next->isEnabled(), row.next);
+  QCOMPARE(chel_->giveUp->isEnabled(), row.giveUp);
+  QCOMPARE(chel_->revealed->text(), row.secretShown ? rules::Format(m.secret) : QString());
+  QVERIFY(chel_->newgame->isEnabled());
+  QVERIFY(chel_->exit->isEnabled());
 
-  QCOMPARE(form_->Edit_chel_variant->text(), m.guess);
-  QCOMPARE(form_->Edit_chel_b->text(), m.bulls);
-  QCOMPARE(form_->Edit_chel_k->text(), m.cows);
-  QVERIFY(!form_->Edit_chel_variant->isReadOnly());
-  QVERIFY(form_->Edit_chel_b->isReadOnly() && form_->Edit_chel_k->isReadOnly() &&
-          form_->Edit_chel_slabo->isReadOnly());
+  QCOMPARE(chel_->guess->text(), m.guess);
+  QCOMPARE(chel_->bulls->text(), m.bulls);
+  QCOMPARE(chel_->cows->text(), m.cows);
+  QVERIFY(!chel_->guess->isReadOnly());
+  QVERIFY(chel_->bulls->isReadOnly() && chel_->cows->isReadOnly() && chel_->revealed->isReadOnly());
 }
 
 void RandomPlayTest::CheckTestPage() {
   const TestModel& t = model_.test;
-  QVERIFY(form_->Button_Test->isEnabled());
-  QVERIFY(form_->Button1->isEnabled());
-  QVERIFY(form_->Button_test_exit->isEnabled());
-  const QSlider* slider = form_->TrackBar_test;
+  QVERIFY(bench_->run->isEnabled());
+  QVERIFY(bench_->clear->isEnabled());
+  QVERIFY(bench_->exit->isEnabled());
+  const QSlider* slider = bench_->repeats;
   QCOMPARE(slider->minimum(), 1);
   QCOMPARE(slider->maximum(), 10);
-  QCOMPARE(form_->Label18->text(), QString::number(slider->value()));
-  QCOMPARE(form_->RadioGroup_Test->ItemIndex(), t.style);
+  QCOMPARE(bench_->repeatsShown->text(), QString::number(slider->value()));
+  QCOMPARE(bench_->style->ItemIndex(), t.style);
   // Before the first run the display is at rest; every run ends at 100%.
   const int percent = t.ran ? 100 : 0;
-  QCOMPARE(form_->StaticText1->text(), Progress(percent));
-  QCOMPARE(form_->ProgressBar_test->value(), percent);
+  QCOMPARE(bench_->progressText->text(), Progress(percent));
+  QCOMPARE(bench_->progress->value(), percent);
 }
 
 // The list stays ascending and within its bounds and holds exactly the numbers that agree with
