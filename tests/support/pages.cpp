@@ -129,6 +129,24 @@ SplashControls::SplashControls(TForm2& form) {
   UITEST_CONTROL(progressTimer, form, Timer2);
 }
 
+QObject* FindControl(const QString& path, const FrameControls& frame, const KompControls& komp,
+                     const ChelControls& chel, const TestBenchControls& bench) {
+  const QString part = path.section(u'.', 0, 0);
+  const QString role = path.section(u'.', 1, 1);
+  const ControlSet* set = nullptr;
+  if (part == QLatin1String("frame")) set = &frame;
+  if (part == QLatin1String("komp")) set = &komp;
+  if (part == QLatin1String("chel")) set = &chel;
+  if (part == QLatin1String("bench")) set = &bench;
+  if (set == nullptr) return nullptr;
+  bool isItem = false;
+  const int item = path.section(u'.', 2, 2).toInt(&isItem);
+  if (!isItem) return set->Role<QObject>(role);
+  auto* group = set->Role<bulls::RadioGroup>(role);
+  if (group == nullptr || item < 0 || item >= group->Items().size()) return nullptr;
+  return group->Items().at(item);
+}
+
 KompPage::KompPage() : KompControls(form) {
   page = frame.kompTab;
 }

@@ -157,6 +157,28 @@ struct SplashControls : ControlSet {
   QTimer* progressTimer = nullptr;
 };
 
+// The control at `path` ("chel.giveUp", "komp.style.0") among a game window's sets.
+QObject* FindControl(const QString& path, const FrameControls& frame, const KompControls& komp,
+                     const ChelControls& chel, const TestBenchControls& bench);
+
+// Every part of a game window made elsewhere (the program's own Form1, a test's own window).
+struct WindowControls {
+  explicit WindowControls(TForm1& form) : frame(form), komp(form), chel(form), bench(form) {}
+
+  bool Complete() const {
+    return frame.Complete() && komp.Complete() && chel.Complete() && bench.Complete();
+  }
+  template <typename T = QWidget>
+  T* Control(const QString& path) const {
+    return qobject_cast<T*>(FindControl(path, frame, komp, chel, bench));
+  }
+
+  FrameControls frame;
+  KompControls komp;
+  ChelControls chel;
+  TestBenchControls bench;
+};
+
 class GameWindow {
  public:
   // Fixed draws: each draw takes the next of `draws` (0 once they are used up, which is noted)
@@ -203,20 +225,7 @@ class WholeWindow : public GameWindow {
   // group by its place ("komp.style.0"), for a table of cases; null if there is none.
   template <typename T = QWidget>
   T* Control(const QString& path) const {
-    const QString part = path.section(u'.', 0, 0);
-    const QString role = path.section(u'.', 1, 1);
-    const ControlSet* set = nullptr;
-    if (part == QLatin1String("frame")) set = &frame;
-    if (part == QLatin1String("komp")) set = &komp;
-    if (part == QLatin1String("chel")) set = &chel;
-    if (part == QLatin1String("bench")) set = &bench;
-    if (set == nullptr) return nullptr;
-    bool isItem = false;
-    const int item = path.section(u'.', 2, 2).toInt(&isItem);
-    if (!isItem) return set->Role<T>(role);
-    auto* group = set->Role<bulls::RadioGroup>(role);
-    if (group == nullptr || item < 0 || item >= group->Items().size()) return nullptr;
-    return qobject_cast<T*>(group->Items().at(item));
+    return qobject_cast<T*>(FindControl(path, frame, komp, chel, bench));
   }
 
   KompControls komp{form};

@@ -402,10 +402,7 @@ class RandomPlayTest : public QObject {
   std::unique_ptr<uitest::BoxCatcher> boxes_;
   std::unique_ptr<TForm1> form_;
   // The window's controls, found again in each new window.
-  std::unique_ptr<uitest::FrameControls> frame_;
-  std::unique_ptr<uitest::KompControls> komp_;
-  std::unique_ptr<uitest::ChelControls> chel_;
-  std::unique_ptr<uitest::TestBenchControls> bench_;
+  std::unique_ptr<uitest::WindowControls> controls_;
   Model model_;
   int second_ = 0;  // the clock, in seconds of the day
   QString detail_;
@@ -489,7 +486,7 @@ void RandomPlayTest::carelessUserKeepsEveryRuleOfTheWindow() {
 
     detail_.clear();
     how_.clear();
-    const QString pageName = frame_->tabs->tabText(model_.page);
+    const QString pageName = controls_->frame.tabs->tabText(model_.page);
     Expected e;
     (this->*action.run)(e);
     const QString step = QStringLiteral("#%1 %2: %3 %4%5")
@@ -585,11 +582,11 @@ QString RandomPlayTest::RandomText(bool count) {
 QPlainTextEdit* RandomPlayTest::Memo(int log) const {
   switch (log) {
     case kKompLog:
-      return komp_->log;
+      return controls_->komp.log;
     case kChelLog:
-      return chel_->log;
+      return controls_->chel.log;
     default:
-      return bench_->log;
+      return controls_->bench.log;
   }
 }
 
@@ -606,11 +603,8 @@ void RandomPlayTest::NewWindow() {
   form_.reset();
   form_ = std::make_unique<TForm1>();
   Form1 = form_.get();
-  frame_ = std::make_unique<uitest::FrameControls>(*form_);
-  komp_ = std::make_unique<uitest::KompControls>(*form_);
-  chel_ = std::make_unique<uitest::ChelControls>(*form_);
-  bench_ = std::make_unique<uitest::TestBenchControls>(*form_);
-  QVERIFY(frame_->Complete() && komp_->Complete() && chel_->Complete() && bench_->Complete());
+  controls_ = std::make_unique<uitest::WindowControls>(*form_);
+  QVERIFY(controls_->Complete());
   // The window's draws follow the run's seed, so that a run replays exactly.
   form_->engine.Random.Seed(rng_());
   form_->show();
@@ -674,14 +668,15 @@ void RandomPlayTest::PressEnterIn(QLineEdit* field) {
 
 void RandomPlayTest::SwitchPage(Expected&) {
   const int page = Pick(std::array<int, kPageCount>{4, 3, 2, 1, 1});
-  uitest::ChooseTab(frame_->tabs, frame_->tabs->widget(page));
+  uitest::ChooseTab(controls_->frame.tabs, controls_->frame.tabs->widget(page));
   model_.page = page;
-  detail_ = frame_->tabs->tabText(page);
+  detail_ = controls_->frame.tabs->tabText(page);
 }
 
 void RandomPlayTest::LeaveWindow(Expected& e) {
-  QPushButton* const exits[kPageCount] = {komp_->exit, chel_->exit, bench_->exit, frame_->helpExit,
-                                          frame_->creatorsExit};
+  QPushButton* const exits[kPageCount] = {controls_->komp.exit, controls_->chel.exit,
+                                          controls_->bench.exit, controls_->frame.helpExit,
+                                          controls_->frame.creatorsExit};
   if (Uniform(4) == 0) {
     detail_ = QStringLiteral("by the close box");
     form_->close();
@@ -704,21 +699,21 @@ void RandomPlayTest::TypeIntoField(Expected&) {
   QList<Field> fields;
   if (model_.page == kKompPage) {
     KompModel& m = model_.komp;
-    fields = {{komp_->bulls, &m.bulls, false, true},
-              {komp_->cows, &m.cows, false, true},
-              {komp_->proposal, nullptr, true, false}};
+    fields = {{controls_->komp.bulls, &m.bulls, false, true},
+              {controls_->komp.cows, &m.cows, false, true},
+              {controls_->komp.proposal, nullptr, true, false}};
     // The panel's fields cannot be reached while verification is off.
     if (m.verification) {
-      fields.append({{komp_->secret, &m.secret, m.secretLocked, false},
-                     {komp_->computedBulls, nullptr, true, true},
-                     {komp_->computedCows, nullptr, true, true}});
+      fields.append({{controls_->komp.secret, &m.secret, m.secretLocked, false},
+                     {controls_->komp.computedBulls, nullptr, true, true},
+                     {controls_->komp.computedCows, nullptr, true, true}});
     }
   } else {
     ChelModel& m = model_.chel;
-    fields = {{chel_->guess, &m.guess, false, false},
-              {chel_->bulls, nullptr, true, true},
-              {chel_->cows, nullptr, true, true},
-              {chel_->revealed, nullptr, true, false}};
+    fields = {{controls_->chel.guess, &m.guess, false, false},
+              {controls_->chel.bulls, nullptr, true, true},
+              {controls_->chel.cows, nullptr, true, true},
+              {controls_->chel.revealed, nullptr, true, false}};
   }
   // Mostly the fields that take text; the read-only ones get a try now and then.
   std::vector<int> weights;
@@ -742,8 +737,8 @@ void RandomPlayTest::TypeCounts(Expected&) {
   auto text = [this](int n) {
     return (Uniform(6) == 0 ? QStringLiteral("0") : QString()) + QString::number(n);
   };
-  Type(komp_->bulls, text(s.bulls), &m.bulls, false);
-  Type(komp_->cows, text(s.cows), &m.cows, false);
+  Type(controls_->komp.bulls, text(s.bulls), &m.bulls, false);
+  Type(controls_->komp.cows, text(s.cows), &m.cows, false);
   detail_ = QStringLiteral("\"%1\", \"%2\" for %3 against %4%5")
                 .arg(m.bulls, m.cows, rules::Format(m.current), rules::Format(m.inMind),
                      honest ? QString() : QStringLiteral(", careless"));
@@ -753,11 +748,11 @@ void RandomPlayTest::TypeSecretInMind(Expected&) {
   KompModel& m = model_.komp;
   if (!m.verification) return;  // the field is disabled
   const QString text = Uniform(2) == 0 ? rules::Format(m.inMind) : QString::number(m.inMind);
-  Type(komp_->secret, text, &m.secret, m.secretLocked);
+  Type(controls_->komp.secret, text, &m.secret, m.secretLocked);
 }
 
 void RandomPlayTest::KompNext(Expected& e) {
-  Press(komp_->next);
+  Press(controls_->komp.next);
   KompStep(e);
 }
 
@@ -765,16 +760,17 @@ void RandomPlayTest::KompNext(Expected& e) {
 // other fields it does nothing.
 void RandomPlayTest::KompReturnInField(Expected& e) {
   KompModel& m = model_.komp;
-  QList<QLineEdit*> fields{komp_->bulls, komp_->cows, komp_->proposal};
+  QList<QLineEdit*> fields{controls_->komp.bulls, controls_->komp.cows, controls_->komp.proposal};
   // The panel's fields cannot take the focus while verification is off.
   if (m.verification) {
-    fields << komp_->secret << komp_->computedBulls << komp_->computedCows;
+    fields << controls_->komp.secret << controls_->komp.computedBulls
+           << controls_->komp.computedCows;
   }
   QLineEdit* field = fields[Uniform(int(fields.size()))];
   PressEnterIn(field);
-  if (field == komp_->bulls || field == komp_->cows) {
+  if (field == controls_->komp.bulls || field == controls_->komp.cows) {
     KompStep(e);
-  } else if (field == komp_->secret) {
+  } else if (field == controls_->komp.secret) {
     KompComputed(e);
   } else {
     e.focus = field;
@@ -820,28 +816,28 @@ void RandomPlayTest::KompStep(Expected& e) {
     ++seen_[m.everyAnswerChecked
                 ? QStringLiteral("(computer found the number, every answer checked)")
                 : QStringLiteral("(computer found the number)")];
-    e.focus = komp_->newgame;
+    e.focus = controls_->komp.newgame;
   } else if (m.candidates.empty()) {
     m.state = Komp::Error;
     m.proposal = kKompNoneLeft;
     m.log << kKompNoneLeftLine;
     ++seen_[QStringLiteral("(computer left with no candidate)")];
-    e.focus = komp_->newgame;
+    e.focus = controls_->komp.newgame;
   } else {
     m.log << KompLeft(static_cast<qsizetype>(m.candidates.size()));
     TakeProposal(m.candidates);
     m.enterEnabled = false;
     m.proposal = ProposalText(m.current);
     m.log << KompAsks(rules::Format(m.current));
-    e.focus = komp_->bulls;
+    e.focus = controls_->komp.bulls;
     e.focusSelectsAll = true;
   }
 }
 
 void RandomPlayTest::KompNewGame(Expected& e) {
   KompModel& m = model_.komp;
-  Press(komp_->newgame);
-  e.focus = komp_->bulls;
+  Press(controls_->komp.newgame);
+  e.focus = controls_->komp.bulls;
   m.bulls.clear();
   m.cows.clear();
   m.moves = 0;
@@ -863,7 +859,7 @@ void RandomPlayTest::KompNewGame(Expected& e) {
 }
 
 void RandomPlayTest::KompCompute(Expected& e) {
-  Press(komp_->compute);
+  Press(controls_->komp.compute);
   KompComputed(e);
 }
 
@@ -885,7 +881,7 @@ void RandomPlayTest::KompComputed(Expected& e) {
 
 void RandomPlayTest::KompEnter(Expected&) {
   KompModel& m = model_.komp;
-  Press(komp_->enter);
+  Press(controls_->komp.enter);
   if (!m.enterEnabled) return;
   m.cows = m.computedCows;
   m.bulls = m.computedBulls;
@@ -895,10 +891,10 @@ void RandomPlayTest::KompSwitchVerification(Expected&) {
   KompModel& m = model_.komp;
   // By mouse, or by the space bar once the box has the focus.
   if (Uniform(3) == 0) {
-    komp_->check->setFocus();
-    uitest::PressKey(komp_->check, Qt::Key_Space);
+    controls_->komp.check->setFocus();
+    uitest::PressKey(controls_->komp.check, Qt::Key_Space);
   } else {
-    uitest::ClickIndicator(komp_->check);
+    uitest::ClickIndicator(controls_->komp.check);
   }
   if (m.state == Komp::BeforeFirstGame) return;
   m.verification = !m.verification;
@@ -909,7 +905,7 @@ void RandomPlayTest::KompSwitchVerification(Expected&) {
 
 void RandomPlayTest::KompChooseStyle(Expected&) {
   const int style = Uniform(3);
-  uitest::ClickIndicator(komp_->style->Items().at(style));
+  uitest::ClickIndicator(controls_->komp.style->Items().at(style));
   model_.komp.style = style;
   detail_ = kStyleNames.at(style);
 }
@@ -919,23 +915,24 @@ void RandomPlayTest::KompChooseStyle(Expected&) {
 void RandomPlayTest::MaybeTypeTheSecret() {
   ChelModel& m = model_.chel;
   if (m.state == Chel::Running && Uniform(12) == 0) {
-    Type(chel_->guess, rules::Format(m.secret), &m.guess, false);
+    Type(controls_->chel.guess, rules::Format(m.secret), &m.guess, false);
   }
 }
 
 void RandomPlayTest::ChelNext(Expected& e) {
   MaybeTypeTheSecret();
-  Press(chel_->next);
+  Press(controls_->chel.next);
   ChelStep(e);
 }
 
 // Return in the guess field makes the guess; the other fields are read-only and take none.
 void RandomPlayTest::ChelReturnInField(Expected& e) {
-  QLineEdit* const fields[] = {chel_->guess, chel_->bulls, chel_->cows, chel_->revealed};
+  QLineEdit* const fields[] = {controls_->chel.guess, controls_->chel.bulls, controls_->chel.cows,
+                               controls_->chel.revealed};
   QLineEdit* field = fields[Pick(std::array<int, 4>{6, 1, 1, 1})];
-  if (field == chel_->guess) MaybeTypeTheSecret();
+  if (field == controls_->chel.guess) MaybeTypeTheSecret();
   PressEnterIn(field);
-  if (field == chel_->guess) {
+  if (field == controls_->chel.guess) {
     ChelStep(e);
   } else {
     e.focus = field;
@@ -962,17 +959,17 @@ void RandomPlayTest::ChelStep(Expected& e) {
     m.state = Chel::Won;
     m.log << ChelWon(rules::Format(m.secret)) << ChelWonIn(m.moves, Elapsed(m.startSecond));
     ++seen_[QStringLiteral("(user found the number)")];
-    e.focus = chel_->newgame;
+    e.focus = controls_->chel.newgame;
   } else {
-    e.focus = chel_->guess;
+    e.focus = controls_->chel.guess;
     e.focusSelectsAll = true;
   }
 }
 
 void RandomPlayTest::ChelNewGame(Expected& e) {
   ChelModel& m = model_.chel;
-  Press(chel_->newgame);
-  e.focus = chel_->guess;
+  Press(controls_->chel.newgame);
+  e.focus = controls_->chel.guess;
   m.moves = 0;
   m.secret = form_->ChelSecret;
   QVERIFY2(rules::Contains(all_, m.secret), qPrintable(rules::Format(m.secret)));
@@ -987,9 +984,9 @@ void RandomPlayTest::ChelNewGame(Expected& e) {
 
 void RandomPlayTest::ChelGiveUp(Expected& e) {
   ChelModel& m = model_.chel;
-  Press(chel_->giveUp);
+  Press(controls_->chel.giveUp);
   if (m.state != Chel::Running && m.state != Chel::GivenUp) return;
-  e.focus = chel_->newgame;
+  e.focus = controls_->chel.newgame;
   m.state = Chel::GivenUp;
   m.log << Now() + ChelGaveUp(Elapsed(m.startSecond));
 }
@@ -998,7 +995,7 @@ void RandomPlayTest::ChelGiveUp(Expected& e) {
 
 void RandomPlayTest::TestChooseStyle(Expected&) {
   const int style = Uniform(3);
-  uitest::ClickIndicator(bench_->style->Items().at(style));
+  uitest::ClickIndicator(controls_->bench.style->Items().at(style));
   model_.test.style = style;
   detail_ = kStyleNames.at(style);
 }
@@ -1007,12 +1004,12 @@ void RandomPlayTest::TestMoveSlider(Expected&) {
   const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                           Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
   const int presses = 1 + Uniform(4);
-  for (int i = 0; i < presses; ++i) uitest::PressKey(bench_->repeats, keys[Uniform(8)]);
-  detail_ = QStringLiteral("to %1").arg(bench_->repeats->value());
+  for (int i = 0; i < presses; ++i) uitest::PressKey(controls_->bench.repeats, keys[Uniform(8)]);
+  detail_ = QStringLiteral("to %1").arg(controls_->bench.repeats->value());
 }
 
 void RandomPlayTest::TestClear(Expected& e) {
-  Press(bench_->clear);
+  Press(controls_->bench.clear);
   e.cleared[kTestLog] = true;
   model_.test.log = QStringList{kTestGreeting};
 }
@@ -1020,12 +1017,12 @@ void RandomPlayTest::TestClear(Expected& e) {
 void RandomPlayTest::TestRun(Expected& e) {
   TestModel& t = model_.test;
   KompModel& k = model_.komp;
-  uitest::PressKey(bench_->repeats, Qt::Key_Home);
-  QCOMPARE(bench_->repeats->value(), 1);
+  uitest::PressKey(controls_->bench.repeats, Qt::Key_Home);
+  QCOMPARE(controls_->bench.repeats->value(), 1);
   detail_ = kStyleNames.at(t.style);
   // What the run must play: the window's engine as it stands, generator and all.
   const bulls::Engine before = form_->engine;
-  Press(bench_->run);
+  Press(controls_->bench.run);
 
   CheckReport(before, e);
   t.log << e.reported;
@@ -1139,77 +1136,79 @@ void RandomPlayTest::CheckLogs(const std::array<QStringList, kLogCount>& before,
 
 void RandomPlayTest::CheckFrame() {
   QVERIFY(form_->isVisible());
-  QCOMPARE(frame_->tabs->currentIndex(), model_.page);
+  QCOMPARE(controls_->frame.tabs->currentIndex(), model_.page);
 }
 
 void RandomPlayTest::CheckKompPage() {
   const KompModel& m = model_.komp;
   const KompRow& row = *std::find_if(std::begin(kKompStates), std::end(kKompStates),
                                      [&](const KompRow& r) { return r.state == m.state; });
-  QCOMPARE(komp_->next->isEnabled(), row.next);
-  QCOMPARE(komp_->check->isEnabled(), row.checkBoxEnabled);
-  if (row.mustBeChecked) QVERIFY(komp_->check->isChecked());
-  QVERIFY2(row.proposal.match(komp_->proposal->text()).hasMatch(),
-           qPrintable(komp_->proposal->text()));
-  QCOMPARE(komp_->proposal->text(), m.proposal);
+  QCOMPARE(controls_->komp.next->isEnabled(), row.next);
+  QCOMPARE(controls_->komp.check->isEnabled(), row.checkBoxEnabled);
+  if (row.mustBeChecked) QVERIFY(controls_->komp.check->isChecked());
+  QVERIFY2(row.proposal.match(controls_->komp.proposal->text()).hasMatch(),
+           qPrintable(controls_->komp.proposal->text()));
+  QCOMPARE(controls_->komp.proposal->text(), m.proposal);
 
-  QCOMPARE(komp_->check->isChecked(), m.verification);
-  QCOMPARE(komp_->enter->isEnabled(), m.enterEnabled);
-  QCOMPARE(komp_->compute->isEnabled(), m.computeEnabled);
-  for (QWidget* w :
-       {static_cast<QWidget*>(komp_->panel), static_cast<QWidget*>(komp_->secretLabel),
-        static_cast<QWidget*>(komp_->secret), static_cast<QWidget*>(komp_->computedBullsLabel),
-        static_cast<QWidget*>(komp_->computedBulls),
-        static_cast<QWidget*>(komp_->computedCowsLabel),
-        static_cast<QWidget*>(komp_->computedCows)}) {
+  QCOMPARE(controls_->komp.check->isChecked(), m.verification);
+  QCOMPARE(controls_->komp.enter->isEnabled(), m.enterEnabled);
+  QCOMPARE(controls_->komp.compute->isEnabled(), m.computeEnabled);
+  for (QWidget* w : {static_cast<QWidget*>(controls_->komp.panel),
+                     static_cast<QWidget*>(controls_->komp.secretLabel),
+                     static_cast<QWidget*>(controls_->komp.secret),
+                     static_cast<QWidget*>(controls_->komp.computedBullsLabel),
+                     static_cast<QWidget*>(controls_->komp.computedBulls),
+                     static_cast<QWidget*>(controls_->komp.computedCowsLabel),
+                     static_cast<QWidget*>(controls_->komp.computedCows)}) {
     QVERIFY2(w->isEnabled() == m.verification, qPrintable(w->objectName()));
   }
-  QVERIFY(komp_->newgame->isEnabled());
-  QVERIFY(komp_->exit->isEnabled());
-  QCOMPARE(komp_->style->ItemIndex(), m.style);
+  QVERIFY(controls_->komp.newgame->isEnabled());
+  QVERIFY(controls_->komp.exit->isEnabled());
+  QCOMPARE(controls_->komp.style->ItemIndex(), m.style);
 
-  QCOMPARE(komp_->bulls->text(), m.bulls);
-  QCOMPARE(komp_->cows->text(), m.cows);
-  QCOMPARE(komp_->secret->text(), m.secret);
-  QCOMPARE(komp_->computedBulls->text(), m.computedBulls);
-  QCOMPARE(komp_->computedCows->text(), m.computedCows);
-  QCOMPARE(komp_->secret->isReadOnly(), m.secretLocked);
-  QVERIFY(!komp_->bulls->isReadOnly() && !komp_->cows->isReadOnly());
-  QVERIFY(komp_->proposal->isReadOnly() && komp_->computedBulls->isReadOnly() &&
-          komp_->computedCows->isReadOnly());
+  QCOMPARE(controls_->komp.bulls->text(), m.bulls);
+  QCOMPARE(controls_->komp.cows->text(), m.cows);
+  QCOMPARE(controls_->komp.secret->text(), m.secret);
+  QCOMPARE(controls_->komp.computedBulls->text(), m.computedBulls);
+  QCOMPARE(controls_->komp.computedCows->text(), m.computedCows);
+  QCOMPARE(controls_->komp.secret->isReadOnly(), m.secretLocked);
+  QVERIFY(!controls_->komp.bulls->isReadOnly() && !controls_->komp.cows->isReadOnly());
+  QVERIFY(controls_->komp.proposal->isReadOnly() && controls_->komp.computedBulls->isReadOnly() &&
+          controls_->komp.computedCows->isReadOnly());
 }
 
 void RandomPlayTest::CheckChelPage() {
   const ChelModel& m = model_.chel;
   const ChelRow& row = *std::find_if(std::begin(kChelStates), std::end(kChelStates),
                                      [&](const ChelRow& r) { return r.state == m.state; });
-  QCOMPARE(chel_->next->isEnabled(), row.next);
-  QCOMPARE(chel_->giveUp->isEnabled(), row.giveUp);
-  QCOMPARE(chel_->revealed->text(), row.secretShown ? rules::Format(m.secret) : QString());
-  QVERIFY(chel_->newgame->isEnabled());
-  QVERIFY(chel_->exit->isEnabled());
+  QCOMPARE(controls_->chel.next->isEnabled(), row.next);
+  QCOMPARE(controls_->chel.giveUp->isEnabled(), row.giveUp);
+  QCOMPARE(controls_->chel.revealed->text(), row.secretShown ? rules::Format(m.secret) : QString());
+  QVERIFY(controls_->chel.newgame->isEnabled());
+  QVERIFY(controls_->chel.exit->isEnabled());
 
-  QCOMPARE(chel_->guess->text(), m.guess);
-  QCOMPARE(chel_->bulls->text(), m.bulls);
-  QCOMPARE(chel_->cows->text(), m.cows);
-  QVERIFY(!chel_->guess->isReadOnly());
-  QVERIFY(chel_->bulls->isReadOnly() && chel_->cows->isReadOnly() && chel_->revealed->isReadOnly());
+  QCOMPARE(controls_->chel.guess->text(), m.guess);
+  QCOMPARE(controls_->chel.bulls->text(), m.bulls);
+  QCOMPARE(controls_->chel.cows->text(), m.cows);
+  QVERIFY(!controls_->chel.guess->isReadOnly());
+  QVERIFY(controls_->chel.bulls->isReadOnly() && controls_->chel.cows->isReadOnly() &&
+          controls_->chel.revealed->isReadOnly());
 }
 
 void RandomPlayTest::CheckTestPage() {
   const TestModel& t = model_.test;
-  QVERIFY(bench_->run->isEnabled());
-  QVERIFY(bench_->clear->isEnabled());
-  QVERIFY(bench_->exit->isEnabled());
-  const QSlider* slider = bench_->repeats;
+  QVERIFY(controls_->bench.run->isEnabled());
+  QVERIFY(controls_->bench.clear->isEnabled());
+  QVERIFY(controls_->bench.exit->isEnabled());
+  const QSlider* slider = controls_->bench.repeats;
   QCOMPARE(slider->minimum(), 1);
   QCOMPARE(slider->maximum(), 10);
-  QCOMPARE(bench_->repeatsShown->text(), QString::number(slider->value()));
-  QCOMPARE(bench_->style->ItemIndex(), t.style);
+  QCOMPARE(controls_->bench.repeatsShown->text(), QString::number(slider->value()));
+  QCOMPARE(controls_->bench.style->ItemIndex(), t.style);
   // Before the first run the display is at rest; every run ends at 100%.
   const int percent = t.ran ? 100 : 0;
-  QCOMPARE(bench_->progressText->text(), Progress(percent));
-  QCOMPARE(bench_->progress->value(), percent);
+  QCOMPARE(controls_->bench.progressText->text(), Progress(percent));
+  QCOMPARE(controls_->bench.progress->value(), percent);
 }
 
 // The list stays ascending and within its bounds and holds exactly the numbers that agree with
