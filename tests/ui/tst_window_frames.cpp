@@ -30,6 +30,7 @@
 #include "layout/formstates.h"
 #include "layout/wayland.h"
 #include "support/forms.h"
+#include "support/pages.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/banner/banner.h"
@@ -714,7 +715,10 @@ void TestWindowFrames::splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked() {
   for (QWidget* control : plain.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     form.insert(control->objectName(), control->geometry());
   }
-  QVERIFY(form.contains(QStringLiteral("Button1")) && form.contains(QStringLiteral("Image1")));
+  const uitest::SplashControls controls(plain);
+  QVERIFY(controls.Complete());
+  QVERIFY(form.contains(controls.next->objectName()) &&
+          form.contains(controls.picture1->objectName()));
 
   bulls::SetDrawOwnTitleBars(own);
   TForm2 splash;
