@@ -46,6 +46,7 @@
 #include "app/startup.h"
 #include "layout/formstates.h"
 #include "support/forms.h"
+#include "support/pages.h"
 #include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
@@ -453,8 +454,11 @@ QString StaleControl(const QList<QWidget*>& controls) {
 
 // The controls that came out black on weston when the window went full screen and back.
 QList<QWidget*> ControlsToWatch(QWidget* window) {
-  if (window == Form2) return {Form2->Label1, Form2->Label2};
-  if (window == Form1) return {Form1->Memo_komp_hod};
+  if (window == Form2) {
+    const uitest::SplashControls splash(*Form2);
+    return {splash.siteLabel, splash.link};
+  }
+  if (window == Form1) return {uitest::KompControls(*Form1).log};
   return {window};
 }
 
@@ -558,9 +562,10 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
   QSize size;
   QWidget* window = StartWith(subject, size);
   if (QTest::currentTestFailed()) return;
-  const QString proposal =
-      subject == Subject::kSplash ? QString() : Form1->Edit_komp_variant->text();
-  const QString log = subject == Subject::kSplash ? QString() : Form1->Memo_komp_hod->toPlainText();
+  const uitest::KompControls komp(*Form1);
+  QVERIFY(komp.Complete());
+  const QString proposal = subject == Subject::kSplash ? QString() : komp.proposal->text();
+  const QString log = subject == Subject::kSplash ? QString() : komp.log->toPlainText();
   if (subject == Subject::kErrorBox) {
     // The box runs its own loop: the states are asked from inside it, and it is closed however
     // that ends.
@@ -585,8 +590,8 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
     if (QTest::currentTestFailed()) return;
   }
   if (subject != Subject::kSplash) {
-    QCOMPARE(Form1->Edit_komp_variant->text(), proposal);
-    QCOMPARE(Form1->Memo_komp_hod->toPlainText(), log);
+    QCOMPARE(komp.proposal->text(), proposal);
+    QCOMPARE(komp.log->toPlainText(), log);
   }
 }
 
@@ -601,7 +606,7 @@ QWidget* TestWindowStates::StartWith(Subject subject, QSize& size) {
   size = uitest::FormSize<Ui::TForm1>();
   [&] { QVERIFY(QTest::qWaitForWindowExposed(Form1, kPatienceMs)); }();
   // A game in progress, which no state may lose.
-  QTest::mouseClick(Form1->Button_komp_newgame, Qt::LeftButton);
+  QTest::mouseClick(uitest::KompControls(*Form1).newgame, Qt::LeftButton);
   return Form1;
 }
 
@@ -919,8 +924,10 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
   }
 
   // The keyboard: the whole Tab chain of the page, each control in sight as it takes the focus.
-  Form1->Button_komp_newgame->setFocus();
-  QTRY_VERIFY_WITH_TIMEOUT(Form1->Button_komp_newgame->hasFocus(), kPatienceMs);
+  const uitest::WindowControls game(*Form1);
+  QVERIFY(game.Complete());
+  game.komp.newgame->setFocus();
+  QTRY_VERIFY_WITH_TIMEOUT(game.komp.newgame->hasFocus(), kPatienceMs);
   QWidget* first = QApplication::focusWidget();
   QList<QWidget*> reached;
   for (int i = 0; i < 40; ++i) {
@@ -936,10 +943,10 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
   // The mouse: the bars, dragged as far as it takes, bring each control on the page into sight,
   // where it is the widget under the pointer.
   QList<QWidget*> controls;
-  for (QWidget* control : Form1->TabSheet1->findChildren<QWidget*>()) {
+  for (QWidget* control : game.frame.kompTab->findChildren<QWidget*>()) {
     if (control->isVisible() && control->focusPolicy() != Qt::NoFocus) controls << control;
   }
-  controls << Form1->Memo_komp_hod;
+  controls << game.komp.log;
   QVERIFY(controls.size() > 5);
   const auto drag = [](QScrollBar* bar, int first, int last, int view_first, int view_last) {
     if (first < view_first) {
@@ -960,7 +967,7 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
   // The last tab, "Создатели": the form scrolled to its top right corner (and the tab bar's own
   // arrow, where its tabs do not fit) brings the tab into sight, and a click on it shows its
   // page.
-  QTabBar* tabs = Form1->game->tabBar();
+  QTabBar* tabs = game.frame.tabs->tabBar();
   const int last = tabs->count() - 1;
   across->setSliderPosition(across->maximum());
   down->setSliderPosition(down->minimum());
@@ -981,7 +988,7 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
   }
   QVERIFY2(tab_in_view(), qPrintable(where(tabs)));
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(last).center());
-  QCOMPARE(Form1->game->currentIndex(), last);
+  QCOMPARE(game.frame.tabs->currentIndex(), last);
 }
 
 void TestWindowStates::aNormalWindowGivenAnotherSizeTakesItsOwnBack_data() {
