@@ -5,14 +5,68 @@
 # (scripts/fuzz, scripts/package-test, ctest) install nothing: they only name what is missing.
 # Sourced by the other scripts for the lists and the build helpers.
 
-BULLS_PACKAGES=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-svg-dev
-  qt6-base-private-dev libwayland-dev wayland-protocols libxcb1-dev
-  libgtest-dev libbenchmark-dev
-  fonts-liberation2
-  xvfb xauth
-)
+bulls_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# bulls_build_depends [CONTROL]: the Build-Depends of debian/control, the one list of what the
+# build needs, one line each in the form the set-up installs: the version and the architecture
+# qualifier left out, alternatives kept as "a|b" (the first is installed when none is there), and
+# what the machine's architecture or the build profiles leave out dropped. The set-up builds with
+# no profile, so "<!nocheck>" (the tests' needs) is in and "<nocheck>" out.
+bulls_build_depends() {
+  local control=${1:-$bulls_root/debian/control} arch
+  arch=$(dpkg --print-architecture 2>/dev/null || echo amd64)
+  awk -v arch="$arch" '
+    # True when the architecture list in brackets keeps this machine.
+    function arch_ok(list,  n, a, i, neg, hit) {
+      n = split(list, a, " "); neg = 0; hit = 0
+      for (i = 1; i <= n; i++) {
+        if (a[i] ~ /^!/) { neg = 1; if (substr(a[i], 2) == arch || substr(a[i], 2) == "any") hit = 1 }
+        else if (a[i] == arch || a[i] == "any" || a[i] == "linux-any" || a[i] == arch "-any") hit = 1
+      }
+      return neg ? !hit : hit
+    }
+    # True when one of the <...> lists holds with no profile active: each of its terms negated.
+    function profiles_ok(spec,  rest, list, n, t, i, ok) {
+      rest = spec
+      while (match(rest, /<[^>]*>/)) {
+        list = substr(rest, RSTART + 1, RLENGTH - 2); rest = substr(rest, RSTART + RLENGTH)
+        n = split(list, t, " "); ok = 1
+        for (i = 1; i <= n; i++) if (t[i] !~ /^!/) ok = 0
+        if (ok) return 1
+      }
+      return 0
+    }
+    function one(dep,  alts, n, i, alt, name, out) {
+      n = split(dep, alts, "|"); out = ""
+      for (i = 1; i <= n; i++) {
+        alt = alts[i]
+        if (match(alt, /\[[^]]*\]/) && !arch_ok(substr(alt, RSTART + 1, RLENGTH - 2))) continue
+        if (alt ~ /</ && !profiles_ok(alt)) continue
+        sub(/^[ \t]+/, "", alt); split(alt, name, /[ \t(\[<]+/)
+        sub(/:(any|native|[a-z0-9-]+)$/, "", name[1])
+        if (name[1] != "") out = out (out == "" ? "" : "|") name[1]
+      }
+      if (out != "") print out
+    }
+    /^[^ \t#]/ { field = ($0 ~ /^Build-Depends(-Arch|-Indep)?:/) }
+    /^[ \t]*$/ { if (field) exit; field = 0 }
+    field {
+      line = $0
+      if (sub(/^Build-Depends(-Arch|-Indep)?:/, "", line)) line = "," line
+      deps = deps " " line
+    }
+    END {
+      n = split(deps, d, ","); for (i = 1; i <= n; i++) if (d[i] !~ /^[ \t]*$/) one(d[i])
+    }
+  ' "$control"
+}
+
+# The build's packages: debian/control's Build-Depends, less debhelper-compat (the packaging's
+# own, whose debhelper the packaging group below installs), and what a developer's tree builds
+# beyond the package: the compiler (build-essential's, which Build-Depends takes as given), the
+# benchmarks (the package builds none), the SVG module and xauth for Xvfb.
+mapfile -t BULLS_PACKAGES < <(bulls_build_depends | grep -v '^debhelper-compat$')
+BULLS_PACKAGES+=(g++ libbenchmark-dev qt6-svg-dev xauth)
 
 # What the checks beyond building need: the layout check, the fuzz targets (scripts/fuzz), the
 # package itself (dpkg-buildpackage and debhelper; the rest of debian/control's Build-Depends is
@@ -50,12 +104,19 @@ BULLS_CHECK_PACKAGES=("${BULLS_FORMAT_PACKAGES[@]}" "${BULLS_FUZZ_PACKAGES[@]}"
 
 bulls_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# bulls_missing_packages PKG...: those not installed, a name provided by an installed package
+# counting as installed; of alternatives "a|b" none of which is there, the first.
 bulls_missing_packages() {
-  local pkg
+  local pkg alt installed found
+  installed=$(dpkg-query -W -f='${Status}\t${Package}, ${Provides}\n' 2>/dev/null |
+    awk -F '\t' '$1 ~ /install ok installed/ { n = split($2, p, ","); for (i = 1; i <= n; i++) {
+      sub(/^ +/, "", p[i]); sub(/[ (].*/, "", p[i]); if (p[i] != "") print p[i] } }' | sort -u)
   for pkg in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-      printf '%s\n' "$pkg"
-    fi
+    found=
+    for alt in ${pkg//|/ }; do
+      grep -qxF -- "$alt" <<<"$installed" && found=1 && break
+    done
+    [ -n "$found" ] || printf '%s\n' "${pkg%%|*}"
   done
 }
 

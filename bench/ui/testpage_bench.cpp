@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "support/pages.h"
 #include "ui/unit1/Unit1.h"
 #include "widgets/gamelog.h"
 #include "widgets/radiogroup.h"
@@ -21,21 +22,27 @@ void PageRun(benchmark::State& state) {
   const int style = static_cast<int>(state.range(0));
   TForm1 form;
   Form1 = &form;
+  const uitest::FrameControls frame(form);
+  const uitest::TestBenchControls page(form);
+  if (!frame.Complete() || !page.Complete()) {
+    state.SkipWithError("the page's controls were not found");
+    return;
+  }
   form.show();
-  form.game->setCurrentWidget(form.TabSheet5);
+  frame.tabs->setCurrentWidget(frame.benchTab);
   if (!QTest::qWaitForWindowExposed(&form)) {
     state.SkipWithError("the window was not shown");
     return;
   }
-  form.RadioGroup_Test->SetItemIndex(style);
-  form.TrackBar_test->setValue(kRepeats);
+  page.style->SetItemIndex(style);
+  page.repeats->setValue(kRepeats);
   for (auto _ : state) {
-    QTest::mouseClick(form.Button_Test, Qt::LeftButton);
+    QTest::mouseClick(page.run, Qt::LeftButton);
     state.PauseTiming();
     // A run appends 15 lines; "Очистить" keeps the log from growing across iterations.
-    const QStringList lines = bulls::GameLog::Lines(form.Memo_Test);
+    const QStringList lines = bulls::GameLog::Lines(page.log);
     const bool reported = lines.size() >= 16 && lines.last() == QString(95, u'-');
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(page.clear, Qt::LeftButton);
     state.ResumeTiming();
     if (!reported) {
       state.SkipWithError("the run wrote no report");

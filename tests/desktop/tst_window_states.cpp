@@ -45,6 +45,8 @@
 
 #include "app/startup.h"
 #include "layout/formstates.h"
+#include "support/forms.h"
+#include "support/pages.h"
 #include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
@@ -452,8 +454,11 @@ QString StaleControl(const QList<QWidget*>& controls) {
 
 // The controls that came out black on weston when the window went full screen and back.
 QList<QWidget*> ControlsToWatch(QWidget* window) {
-  if (window == Form2) return {Form2->Label1, Form2->Label2};
-  if (window == Form1) return {Form1->Memo_komp_hod};
+  if (window == Form2) {
+    const uitest::SplashControls splash(*Form2);
+    return {splash.siteLabel, splash.link};
+  }
+  if (window == Form1) return {uitest::KompControls(*Form1).log};
   return {window};
 }
 
@@ -557,9 +562,10 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
   QSize size;
   QWidget* window = StartWith(subject, size);
   if (QTest::currentTestFailed()) return;
-  const QString proposal =
-      subject == Subject::kSplash ? QString() : Form1->Edit_komp_variant->text();
-  const QString log = subject == Subject::kSplash ? QString() : Form1->Memo_komp_hod->toPlainText();
+  const uitest::KompControls komp(*Form1);
+  QVERIFY(komp.Complete());
+  const QString proposal = subject == Subject::kSplash ? QString() : komp.proposal->text();
+  const QString log = subject == Subject::kSplash ? QString() : komp.log->toPlainText();
   if (subject == Subject::kErrorBox) {
     // The box runs its own loop: the states are asked from inside it, and it is closed however
     // that ends.
@@ -584,8 +590,8 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
     if (QTest::currentTestFailed()) return;
   }
   if (subject != Subject::kSplash) {
-    QCOMPARE(Form1->Edit_komp_variant->text(), proposal);
-    QCOMPARE(Form1->Memo_komp_hod->toPlainText(), log);
+    QCOMPARE(komp.proposal->text(), proposal);
+    QCOMPARE(komp.log->toPlainText(), log);
   }
 }
 
@@ -593,14 +599,14 @@ void TestWindowStates::everyStateKeepsTheFormAndTheGame() {
 // error box too, which opens over it); `size` is the window's form.
 QWidget* TestWindowStates::StartWith(Subject subject, QSize& size) {
   bulls::StartUp();
-  size = QSize(399, 317);
+  size = uitest::FormSize<Ui::TForm2>();
   if (subject == Subject::kSplash) return Form2;
   for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
   Form2->Button1Click();
-  size = QSize(520, 424);
+  size = uitest::FormSize<Ui::TForm1>();
   [&] { QVERIFY(QTest::qWaitForWindowExposed(Form1, kPatienceMs)); }();
   // A game in progress, which no state may lose.
-  QTest::mouseClick(Form1->Button_komp_newgame, Qt::LeftButton);
+  QTest::mouseClick(uitest::KompControls(*Form1).newgame, Qt::LeftButton);
   return Form1;
 }
 
@@ -700,7 +706,8 @@ void TestWindowStates::theSplashOffersNoMaximize() {
     QCOMPARE(flags, Qt::Window | Qt::FramelessWindowHint);
     QVERIFY(strip != nullptr);
     QVERIFY(strip->isVisible());
-    QCOMPARE(strip->geometry(), QRect(0, 0, 399, bulls::TitleStrip::kHeight));
+    QCOMPARE(strip->geometry(),
+             QRect(0, 0, uitest::FormSize<Ui::TForm2>().width(), bulls::TitleStrip::kHeight));
     const QList<QAbstractButton*> buttons = strip->findChildren<QAbstractButton*>();
     QCOMPARE(buttons.size(), 2);
     QCOMPARE(strip->minimize->accessibleName(), QStringLiteral("Свернуть"));
@@ -876,7 +883,9 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
       !Swaymsg({QStringLiteral("gaps vertical current set %1").arg((screen.height() - 400) / 2)})
            .isNull());
   QCOMPARE(SwayAsks(Form1, QStringLiteral("floating disable")), QString());
-  QTRY_VERIFY_WITH_TIMEOUT(Form1->width() < 520 && Form1->height() < 424, kPatienceMs);
+  const QSize form = uitest::FormSize<Ui::TForm1>();
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->width() < form.width() && Form1->height() < form.height(),
+                           kPatienceMs);
   const QJsonObject rect = SwayNode(Form1).value(QLatin1String("window_rect")).toObject();
   QCOMPARE(Form1->windowHandle()->handle()->geometry().size(),
            QSize(rect.value(QLatin1String("width")).toInt(),
@@ -915,8 +924,10 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
   }
 
   // The keyboard: the whole Tab chain of the page, each control in sight as it takes the focus.
-  Form1->Button_komp_newgame->setFocus();
-  QTRY_VERIFY_WITH_TIMEOUT(Form1->Button_komp_newgame->hasFocus(), kPatienceMs);
+  const uitest::WindowControls game(*Form1);
+  QVERIFY(game.Complete());
+  game.komp.newgame->setFocus();
+  QTRY_VERIFY_WITH_TIMEOUT(game.komp.newgame->hasFocus(), kPatienceMs);
   QWidget* first = QApplication::focusWidget();
   QList<QWidget*> reached;
   for (int i = 0; i < 40; ++i) {
@@ -932,10 +943,10 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
   // The mouse: the bars, dragged as far as it takes, bring each control on the page into sight,
   // where it is the widget under the pointer.
   QList<QWidget*> controls;
-  for (QWidget* control : Form1->TabSheet1->findChildren<QWidget*>()) {
+  for (QWidget* control : game.frame.kompTab->findChildren<QWidget*>()) {
     if (control->isVisible() && control->focusPolicy() != Qt::NoFocus) controls << control;
   }
-  controls << Form1->Memo_komp_hod;
+  controls << game.komp.log;
   QVERIFY(controls.size() > 5);
   const auto drag = [](QScrollBar* bar, int first, int last, int view_first, int view_last) {
     if (first < view_first) {
@@ -956,7 +967,7 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
   // The last tab, "Создатели": the form scrolled to its top right corner (and the tab bar's own
   // arrow, where its tabs do not fit) brings the tab into sight, and a click on it shows its
   // page.
-  QTabBar* tabs = Form1->game->tabBar();
+  QTabBar* tabs = game.frame.tabs->tabBar();
   const int last = tabs->count() - 1;
   across->setSliderPosition(across->maximum());
   down->setSliderPosition(down->minimum());
@@ -977,7 +988,7 @@ void TestWindowStates::aNarrowTileLeavesEveryControlReachable() {
   }
   QVERIFY2(tab_in_view(), qPrintable(where(tabs)));
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(last).center());
-  QCOMPARE(Form1->game->currentIndex(), last);
+  QCOMPARE(game.frame.tabs->currentIndex(), last);
 }
 
 void TestWindowStates::aNormalWindowGivenAnotherSizeTakesItsOwnBack_data() {

@@ -22,7 +22,7 @@ bool GameWindow::Show() {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return false;
   if (page != nullptr) ChoosePage(page);
-  return form.game->currentWidget() == page || page == nullptr;
+  return frame.tabs->currentWidget() == page || page == nullptr;
 }
 
 bool GameWindow::ShowActive() {
@@ -40,29 +40,115 @@ void GameWindow::DrawSecret(bulls::Number secret) {
   draws << index;
 }
 
-KompPage::KompPage() {
-  QWidget* root = &form;
-  page = Find<QWidget>(root, "TabSheet1");
-  proposal = Find<QLineEdit>(root, "Edit_komp_variant");
-  bulls = Find<QLineEdit>(root, "Edit_komp_game_b");
-  cows = Find<QLineEdit>(root, "Edit_komp_game_k");
-  next = Find<QPushButton>(root, "Button_komp_nextshag");
-  check = Find<QCheckBox>(root, "CheckBox_proverka");
-  newgame = Find<QPushButton>(root, "Button_komp_newgame");
-  style = Find<bulls::RadioGroup>(root, "RadioGroup_stil");
-  exit = Find<QPushButton>(root, "Button_komp_exit");
-  panel = Find<QGroupBox>(root, "komp_proverka");
-  secret = Find<QLineEdit>(root, "Edit_komp_prov_chislo");
-  compute = Find<QPushButton>(root, "Button_komp_prov_start");
-  computedBulls = Find<QLineEdit>(root, "Edit_komp_prov_b");
-  computedCows = Find<QLineEdit>(root, "Edit_komp_prov_k");
-  enter = Find<QPushButton>(root, "Button_komp_prov_vvesti");
-  log = Find<QPlainTextEdit>(root, "Memo_komp_hod");
+// The control found under the name of the window's member `name`, checked against the member.
+#define UITEST_CONTROL(role, window, name) role = Check((window).name, &(window), #name, #role)
+
+FrameControls::FrameControls(TForm1& form) {
+  UITEST_CONTROL(tabs, form, game);
+  UITEST_CONTROL(kompTab, form, TabSheet1);
+  UITEST_CONTROL(chelTab, form, TabSheet2);
+  UITEST_CONTROL(benchTab, form, TabSheet5);
+  UITEST_CONTROL(helpTab, form, TabSheet3);
+  UITEST_CONTROL(creatorsTab, form, TabSheet4);
+  UITEST_CONTROL(help, form, Memo_spravka);
+  UITEST_CONTROL(helpExit, form, Button_spravkaexit);
+  UITEST_CONTROL(link, form, Label14);
+  UITEST_CONTROL(creatorsExit, form, Button_sozdexit);
 }
 
-bool KompPage::Complete() const {
-  return page && proposal && bulls && cows && next && check && newgame && style && exit && panel &&
-         secret && compute && computedBulls && computedCows && enter && log;
+KompControls::KompControls(TForm1& form) {
+  UITEST_CONTROL(game, form, komp_game);
+  UITEST_CONTROL(proposal, form, Edit_komp_variant);
+  UITEST_CONTROL(answerLabel, form, Label1);
+  UITEST_CONTROL(bullsLabel, form, Label2);
+  UITEST_CONTROL(bulls, form, Edit_komp_game_b);
+  UITEST_CONTROL(cowsLabel, form, Label3);
+  UITEST_CONTROL(cows, form, Edit_komp_game_k);
+  UITEST_CONTROL(next, form, Button_komp_nextshag);
+  UITEST_CONTROL(check, form, CheckBox_proverka);
+  UITEST_CONTROL(newgame, form, Button_komp_newgame);
+  UITEST_CONTROL(style, form, RadioGroup_stil);
+  UITEST_CONTROL(exit, form, Button_komp_exit);
+  UITEST_CONTROL(panel, form, komp_proverka);
+  UITEST_CONTROL(secretLabel, form, Label4);
+  UITEST_CONTROL(secret, form, Edit_komp_prov_chislo);
+  UITEST_CONTROL(compute, form, Button_komp_prov_start);
+  UITEST_CONTROL(computedBullsLabel, form, Label5);
+  UITEST_CONTROL(computedBulls, form, Edit_komp_prov_b);
+  UITEST_CONTROL(computedCowsLabel, form, Label6);
+  UITEST_CONTROL(computedCows, form, Edit_komp_prov_k);
+  UITEST_CONTROL(enter, form, Button_komp_prov_vvesti);
+  UITEST_CONTROL(logBox, form, komp_hod);
+  UITEST_CONTROL(log, form, Memo_komp_hod);
+}
+
+ChelControls::ChelControls(TForm1& form) {
+  UITEST_CONTROL(game, form, chel_game);
+  UITEST_CONTROL(guessLabel, form, Label9);
+  UITEST_CONTROL(guess, form, Edit_chel_variant);
+  UITEST_CONTROL(next, form, Button_chel_nextshag);
+  UITEST_CONTROL(youHaveLabel, form, Label10);
+  UITEST_CONTROL(bullsLabel, form, Label11);
+  UITEST_CONTROL(bulls, form, Edit_chel_b);
+  UITEST_CONTROL(cowsLabel, form, Label12);
+  UITEST_CONTROL(cows, form, Edit_chel_k);
+  UITEST_CONTROL(newgame, form, Button_chel_newgame);
+  UITEST_CONTROL(exit, form, Button_chel_exit);
+  UITEST_CONTROL(giveUpBox, form, chel_slabo);
+  UITEST_CONTROL(revealedLabel, form, Label13);
+  UITEST_CONTROL(giveUp, form, Button_slabo);
+  UITEST_CONTROL(revealed, form, Edit_chel_slabo);
+  UITEST_CONTROL(logBox, form, chel_hod);
+  UITEST_CONTROL(log, form, Memo_chel_hod);
+}
+
+TestBenchControls::TestBenchControls(TForm1& form) {
+  UITEST_CONTROL(note, form, Label16);
+  UITEST_CONTROL(log, form, Memo_Test);
+  UITEST_CONTROL(style, form, RadioGroup_Test);
+  UITEST_CONTROL(run, form, Button_Test);
+  UITEST_CONTROL(clear, form, Button1);
+  UITEST_CONTROL(exit, form, Button_test_exit);
+  UITEST_CONTROL(repeatsBox, form, GroupBox1);
+  UITEST_CONTROL(repeats, form, TrackBar_test);
+  UITEST_CONTROL(repeatsShown, form, Label18);
+  UITEST_CONTROL(progress, form, ProgressBar_test);
+  UITEST_CONTROL(progressText, form, StaticText1);
+}
+
+SplashControls::SplashControls(TForm2& form) {
+  UITEST_CONTROL(picture1, form, Image1);
+  UITEST_CONTROL(picture2, form, Image2);
+  UITEST_CONTROL(picture3, form, Image3);
+  UITEST_CONTROL(banner, form, Image4);
+  UITEST_CONTROL(siteLabel, form, Label1);
+  UITEST_CONTROL(link, form, Label2);
+  UITEST_CONTROL(progress, form, ProgressBar1);
+  UITEST_CONTROL(next, form, Button1);
+  UITEST_CONTROL(slideTimer, form, Timer1);
+  UITEST_CONTROL(progressTimer, form, Timer2);
+}
+
+QObject* FindControl(const QString& path, const FrameControls& frame, const KompControls& komp,
+                     const ChelControls& chel, const TestBenchControls& bench) {
+  const QString part = path.section(u'.', 0, 0);
+  const QString role = path.section(u'.', 1, 1);
+  const ControlSet* set = nullptr;
+  if (part == QLatin1String("frame")) set = &frame;
+  if (part == QLatin1String("komp")) set = &komp;
+  if (part == QLatin1String("chel")) set = &chel;
+  if (part == QLatin1String("bench")) set = &bench;
+  if (set == nullptr) return nullptr;
+  bool isItem = false;
+  const int item = path.section(u'.', 2, 2).toInt(&isItem);
+  if (!isItem) return set->Role<QObject>(role);
+  auto* group = set->Role<bulls::RadioGroup>(role);
+  if (group == nullptr || item < 0 || item >= group->Items().size()) return nullptr;
+  return group->Items().at(item);
+}
+
+KompPage::KompPage() : KompControls(form) {
+  page = frame.kompTab;
 }
 
 bool KompPage::StartGame(int style_index) {
@@ -78,22 +164,8 @@ void KompPage::Answer(const QString& b, const QString& k) {
   Click(next);
 }
 
-ChelPage::ChelPage() {
-  QWidget* root = &form;
-  page = Find<QWidget>(root, "TabSheet2");
-  guess = Find<QLineEdit>(root, "Edit_chel_variant");
-  next = Find<QPushButton>(root, "Button_chel_nextshag");
-  bulls = Find<QLineEdit>(root, "Edit_chel_b");
-  cows = Find<QLineEdit>(root, "Edit_chel_k");
-  newgame = Find<QPushButton>(root, "Button_chel_newgame");
-  exit = Find<QPushButton>(root, "Button_chel_exit");
-  giveUp = Find<QPushButton>(root, "Button_slabo");
-  revealed = Find<QLineEdit>(root, "Edit_chel_slabo");
-  log = Find<QPlainTextEdit>(root, "Memo_chel_hod");
-}
-
-bool ChelPage::Complete() const {
-  return page && guess && next && bulls && cows && newgame && exit && giveUp && revealed && log;
+ChelPage::ChelPage() : ChelControls(form) {
+  page = frame.chelTab;
 }
 
 void ChelPage::Guess(const QString& text) {
@@ -102,25 +174,8 @@ void ChelPage::Guess(const QString& text) {
   Click(next);
 }
 
-TestBenchPage::TestBenchPage() : GameWindow(Draws::kReal) {
-  QWidget* root = &form;
-  page = Find<QWidget>(root, "TabSheet5");
-  note = Find<QLabel>(root, "Label16");
-  log = Find<QPlainTextEdit>(root, "Memo_Test");
-  style = Find<bulls::RadioGroup>(root, "RadioGroup_Test");
-  run = Find<QPushButton>(root, "Button_Test");
-  clear = Find<QPushButton>(root, "Button1");
-  exit = Find<QPushButton>(root, "Button_test_exit");
-  repeatsBox = Find<QGroupBox>(root, "GroupBox1");
-  repeats = Find<QSlider>(root, "TrackBar_test");
-  repeatsShown = Find<QLabel>(root, "Label18");
-  progress = Find<QProgressBar>(root, "ProgressBar_test");
-  progressText = Find<QLabel>(root, "StaticText1");
-}
-
-bool TestBenchPage::Complete() const {
-  return page && note && log && style && run && clear && exit && repeatsBox && repeats &&
-         repeatsShown && progress && progressText;
+TestBenchPage::TestBenchPage() : GameWindow(Draws::kReal), TestBenchControls(form) {
+  page = frame.benchTab;
 }
 
 void TestBenchPage::Run(int style_index, int count) {

@@ -41,6 +41,29 @@ inline QStringList Without(QStringList order, const QStringList& passedOver) {
   return order;
 }
 
+// The pages in the states the keyboard walks them in. A style group is one stop, at its chosen
+// item; the disabled controls are passed over.
+inline const QStringList kKompStyleNotChosen{"RadioGroup_stil_item0", "RadioGroup_stil_item2"};
+inline const QStringList kKompPanel{"Button_komp_prov_start", "Edit_komp_prov_b",
+                                    "Edit_komp_prov_k", "Edit_komp_prov_chislo",
+                                    "Button_komp_prov_vvesti"};
+// Before the first game: only the panel's fields, the proposal, "Новая игра", the style, "Выход".
+inline const QStringList kKompPageAtStart =
+    Without(kKompPage,
+            kKompStyleNotChosen + QStringList{"Button_komp_prov_start", "Button_komp_prov_vvesti",
+                                              "Button_komp_nextshag", "CheckBox_proverka"});
+// In a game, "Ввести" waits for a computation.
+inline const QStringList kKompPageInAGame =
+    Without(kKompPage, kKompStyleNotChosen + QStringList{"Button_komp_prov_vvesti"});
+inline const QStringList kKompPageCountsComputed = Without(kKompPage, kKompStyleNotChosen);
+inline const QStringList kKompPageCheckOff = Without(kKompPage, kKompStyleNotChosen + kKompPanel);
+inline const QStringList kChelPageAtStart =
+    Without(kChelPage, {"Button_chel_nextshag", "Button_slabo"});
+inline const QStringList kTestBenchFirstStyle =
+    Without(kTestBench, {"RadioGroup_Test_item1", "RadioGroup_Test_item2"});
+inline const QStringList kTestBenchLastStyle =
+    Without(kTestBench, {"RadioGroup_Test_item0", "RadioGroup_Test_item1"});
+
 // The stop before or after `name`, wrapping round at the ends.
 inline QString Before(const QStringList& order, const QString& name) {
   const qsizetype at = order.indexOf(name);

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
+#include <functional>
 
 #include "support/designtexts.h"
 #include "text/texts.h"
@@ -136,16 +137,28 @@ void TypeOver(QLineEdit* field, const QString& text) {
   ReplaceText(field, text);
 }
 
-bool TabTo(const QString& name, Qt::Key key) {
+namespace {
+
+bool TabUntil(const std::function<bool(const QWidget*)>& reached, Qt::Key key) {
   const Qt::KeyboardModifiers modifiers =
       key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
   for (int i = 0; i < 40; ++i) {
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr) return false;
-    if (focus->objectName() == name) return true;
+    if (reached(focus)) return true;
     QTest::keyClick(focus, key, modifiers);
   }
   return false;
+}
+
+}  // namespace
+
+bool TabTo(const QString& name, Qt::Key key) {
+  return TabUntil([&](const QWidget* focus) { return focus->objectName() == name; }, key);
+}
+
+bool TabTo(const QWidget* control, Qt::Key key) {
+  return TabUntil([&](const QWidget* focus) { return focus == control; }, key);
 }
 
 void ChooseTab(QTabWidget* tabs, QWidget* page) {

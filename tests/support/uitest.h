@@ -49,7 +49,7 @@ class BoxCatcher : public QObject {
   BoxCatcher();
   ~BoxCatcher() override;
   QList<SeenBox> boxes;
-  // Every box had the caption "ошибка", one OK button and no icon.
+  // Every box had the error caption, one OK button and no icon.
   bool AllAreErrorBoxes() const;
   QStringList Texts() const;
   void Reset() { boxes.clear(); }
@@ -106,6 +106,7 @@ void TypeOver(QLineEdit* field, const QString& text);
 // Tab (or the given key) until the control of that name has the focus; false when it is never
 // reached.
 bool TabTo(const QString& name, Qt::Key key = Qt::Key_Tab);
+bool TabTo(const QWidget* control, Qt::Key key = Qt::Key_Tab);
 
 // A click on the page's tab in the tab bar, as the user chooses a page. The window is shown.
 void ChooseTab(QTabWidget* tabs, QWidget* page);

@@ -144,7 +144,7 @@ class AccessibilityTest : public QObject {
   QString FocusName() const;
 
   std::unique_ptr<uitest::FixedClock> clock;
-  std::unique_ptr<uitest::GameWindow> window;
+  std::unique_ptr<uitest::WholeWindow> window;
   TForm1* form = nullptr;
   QList<QPair<QObject*, QString>> before;
   std::unique_ptr<uitest::UrlCatcher> urls;
@@ -164,8 +164,9 @@ void AccessibilityTest::cleanupTestCase() {
 
 void AccessibilityTest::init() {
   clock = std::make_unique<uitest::FixedClock>(14, 5, 9);
-  window = std::make_unique<uitest::GameWindow>(uitest::GameWindow::Draws::kReal);
+  window = std::make_unique<uitest::WholeWindow>(uitest::GameWindow::Draws::kReal);
   form = &window->form;
+  QVERIFY(window->Complete());
   QVERIFY(window->ShowActive());
   before.clear();
   urls->opened.clear();
@@ -200,30 +201,32 @@ void AccessibilityTest::PlayUpToTheLast(Play play) {
   TForm1& f = *form;
   const bool komp = play <= kKompCountsRefused;
   const bool chel = play >= kChelNewGame && play <= kChelGiveUp;
-  window->ChoosePage(komp ? f.TabSheet1 : chel ? f.TabSheet2 : f.TabSheet5);
+  window->ChoosePage(komp   ? window->frame.kompTab
+                     : chel ? window->frame.chelTab
+                            : window->frame.benchTab);
   if (komp) {
     // "по порядку" asks the secret 5784 0123, 4567, 5478 and 5784.
-    f.RadioGroup_stil->SetItemIndex(0);
-    if (play != kKompNewGame) ClickEnabled(f.Button_komp_newgame);
+    window->komp.style->SetItemIndex(0);
+    if (play != kKompNewGame) ClickEnabled(window->komp.newgame);
     if (play == kKompNoCandidateLeft) {
-      uitest::ClickIndicator(f.CheckBox_proverka);
-      QVERIFY(!f.CheckBox_proverka->isChecked());
+      uitest::ClickIndicator(window->komp.check);
+      QVERIFY(!window->komp.check->isChecked());
     } else if (play != kKompNewGame) {
-      ReplaceText(f.Edit_komp_prov_chislo, "5784");
+      ReplaceText(window->komp.secret, "5784");
     }
   }
   if (chel && play != kChelNewGame) {
-    ClickEnabled(f.Button_chel_newgame);
+    ClickEnabled(window->chel.newgame);
     f.ChelSecret = 8301;
   }
   auto answer = [&](const char* bulls, const char* cows) {
-    ReplaceText(f.Edit_komp_game_b, QString::fromLatin1(bulls));
-    ReplaceText(f.Edit_komp_game_k, QString::fromLatin1(cows));
-    ClickEnabled(f.Button_komp_nextshag);
+    ReplaceText(window->komp.bulls, QString::fromLatin1(bulls));
+    ReplaceText(window->komp.cows, QString::fromLatin1(cows));
+    ClickEnabled(window->komp.next);
   };
   auto guess = [&](const char* number) {
-    ReplaceText(f.Edit_chel_variant, QString::fromLatin1(number));
-    ClickEnabled(f.Button_chel_nextshag);
+    ReplaceText(window->chel.guess, QString::fromLatin1(number));
+    ClickEnabled(window->chel.next);
   };
   if (play == kKompWin) {
     answer("0", "0");
@@ -235,7 +238,7 @@ void AccessibilityTest::PlayUpToTheLast(Play play) {
   Mark();
   switch (play) {
     case kKompNewGame:
-      ClickEnabled(f.Button_komp_newgame);
+      ClickEnabled(window->komp.newgame);
       break;
     case kKompAnswer:
       answer("0", "0");
@@ -250,7 +253,7 @@ void AccessibilityTest::PlayUpToTheLast(Play play) {
       answer("5", "0");
       break;
     case kChelNewGame:
-      ClickEnabled(f.Button_chel_newgame);
+      ClickEnabled(window->chel.newgame);
       break;
     case kChelGuess:
       guess("1208");
@@ -262,11 +265,11 @@ void AccessibilityTest::PlayUpToTheLast(Play play) {
       guess("1123");
       break;
     case kChelGiveUp:
-      ClickEnabled(f.Button_slabo);
+      ClickEnabled(window->chel.giveUp);
       break;
     case kTestRun:
-      f.RadioGroup_Test->SetItemIndex(0);
-      ClickEnabled(f.Button_Test);
+      window->bench.style->SetItemIndex(0);
+      ClickEnabled(window->bench.run);
       break;
   }
 }
@@ -274,41 +277,38 @@ void AccessibilityTest::PlayUpToTheLast(Play play) {
 void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles_data() {
   QTest::addColumn<int>("play");
   QTest::addColumn<QStringList>("said");
-  QTest::addColumn<QString>("focus");
+  QTest::addColumn<QString>("focus");  // the fixture's part and name for the control
 
   const double started = bulls::TimeOfDay(14, 5, 9);
   const double last = bulls::TimeOfDay(14, 5, 31);
   const QString spent = bulls::ElapsedText(started, last);
   QTest::newRow("computer, new game: the count and the first proposal")
       << int(kKompNewGame) << QStringList{Said({KompCandidates(5040), Proposal("0123")})}
-      << "Edit_komp_game_b";
+      << "komp.bulls";
   QTest::newRow("computer, an answer: what is left and the next proposal")
-      << int(kKompAnswer) << QStringList{Said({KompLeft(360), Proposal("4567")})}
-      << "Edit_komp_game_b";
+      << int(kKompAnswer) << QStringList{Said({KompLeft(360), Proposal("4567")})} << "komp.bulls";
   QTest::newRow("computer, the number found")
       << int(kKompWin) << QStringList{Said({KompFound("5784"), KompMoves(4), KompSpent(spent)})}
-      << "Button_komp_newgame";
+      << "komp.newgame";
   QTest::newRow("computer, no candidate left")
-      << int(kKompNoCandidateLeft) << QStringList{Said({kKompNoneLeftLine})}
-      << "Button_komp_newgame";
+      << int(kKompNoCandidateLeft) << QStringList{Said({kKompNoneLeftLine})} << "komp.newgame";
   // The error box is an alert of its own; nothing more is said.
   QTest::newRow("computer, refused counts")
-      << int(kKompCountsRefused) << QStringList{} << "Button_komp_nextshag";
+      << int(kKompCountsRefused) << QStringList{} << "komp.next";
   QTest::newRow("human, new game")
-      << int(kChelNewGame) << QStringList{Said({AfterStamp(kChelStarted)})} << "Edit_chel_variant";
+      << int(kChelNewGame) << QStringList{Said({AfterStamp(kChelStarted)})} << "chel.guess";
   QTest::newRow("human, a guess: its bulls and cows")
-      << int(kChelGuess) << QStringList{Said({ChelCounts("1", "2")})} << "Edit_chel_variant";
+      << int(kChelGuess) << QStringList{Said({ChelCounts("1", "2")})} << "chel.guess";
   QTest::newRow("human, the number guessed")
       << int(kChelWin)
       << QStringList{Said({ChelCounts("4", "0"), ChelWon("8301"), ChelWonIn(2, spent)})}
-      << "Button_chel_newgame";
-  QTest::newRow("human, refused guess")
-      << int(kChelRefused) << QStringList{} << "Button_chel_nextshag";
+      << "chel.newgame";
+  QTest::newRow("human, refused guess") << int(kChelRefused) << QStringList{} << "chel.next";
   QTest::newRow("human, given up: the secret first")
       << int(kChelGiveUp)
       << QStringList{Said(
              {kRevealedLabel + QStringLiteral(" 8301"), AfterStamp(ChelGaveUp(spent))})}
-      << "Button_chel_newgame";
+      << "chel.newgame";
   // The run's start, then its end and the average: the lines the text library makes for what
   // the engine measures, without their stamps.
   bulls::Engine engine;
@@ -320,7 +320,7 @@ void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles_data() {
       << int(kTestRun)
       << QStringList{Said({Unstamped(opening.at(1), last)}),
                      Said({Unstamped(closing.at(0), last), closing.at(1)})}
-      << "Button_Test";
+      << "bench.run";
 }
 
 void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles() {
@@ -328,6 +328,8 @@ void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles() {
   QFETCH(QStringList, said);
   QFETCH(QString, focus);
 
+  QWidget* const focused = window->Control(focus);
+  QVERIFY(focused != nullptr);
   PlayUpToTheLast(static_cast<Play>(play));
   QCOMPARE(Announcements(), said);
   // What the screen reader is sent: each notice's name, then the notice shown with that name, so
@@ -355,11 +357,11 @@ void AccessibilityTest::eachResultIsAnnouncedOnceAfterTheFocusSettles() {
     QVERIFY2(last_focus < first_notice, qPrintable(Described(seen).join(u'\n')));
     // The focus was sent to where it is now.
     QVERIFY(last_focus >= 0);
-    QCOMPARE(seen[last_focus].objectName, focus);
+    QCOMPARE(seen[last_focus].objectName, focused->objectName());
   }
   // The notices show nothing and take no focus: it stays where the next key is wanted (after an
   // error box, back on the button that was clicked, once the window is active again).
-  QTRY_COMPARE(FocusName(), focus);
+  QTRY_COMPARE(FocusName(), focused->objectName());
   for (const auto& notice : Notices(form)) {
     auto* widget = static_cast<QWidget*>(notice.first);
     QVERIFY(widget->isVisible());
@@ -375,7 +377,7 @@ void AccessibilityTest::announcementsTakeTurnsSoThatEarlierTextsStay() {
   for (int i = 0; i < 6; ++i) {
     Mark();
     const QString text = QStringLiteral("раз %1").arg(i);
-    bulls::Announce(form->Button_Test, {text});
+    bulls::Announce(window->bench.run, {text});
     sent << text + u'.';
     QCOMPARE(Announcements(), QStringList{sent.last()});
   }
@@ -396,7 +398,7 @@ void AccessibilityTest::testRunSendsItsDisplayOnceWhenItIsOver() {
   qsizetype end_shown = -1;
   for (qsizetype i = 0; i < events->seen.size(); ++i) {
     const uitest::SeenEvent& e = events->seen[i];
-    if (e.object == form->StaticText1 || e.object == form->ProgressBar_test) {
+    if (e.object == window->bench.progressText || e.object == window->bench.progress) {
       display << e;
       last_display = i;
     }
@@ -408,24 +410,23 @@ void AccessibilityTest::testRunSendsItsDisplayOnceWhenItIsOver() {
                         "ValueChanged ProgressBar_test '" + Progress(100) + "'=100"}));
   QVERIFY(last_display < end_shown);
   // Last of all the run's end, as its line in the log reads without the stamp.
-  const QStringList log = uitest::LogLines(form->Memo_Test);
+  const QStringList log = uitest::LogLines(window->bench.log);
   QVERIFY(log.size() > 3);
   const QString end = Unstamped(log.at(3), bulls::TimeOfDay(14, 5, 31));
   QVERIFY2(events->seen[end_shown].name.startsWith(end), qPrintable(events->seen[end_shown].name));
 }
 
 void AccessibilityTest::controlsAreNamedForWhatTheyAre_data() {
-  QTest::addColumn<QString>("object");
+  QTest::addColumn<QString>("object");  // a control by the fixture's part and name, or Qt's name
   QTest::addColumn<QString>("name");
   QTest::addColumn<int>("role");
 
   // Inside the group box "Игра" Qt would take that title for the style group's name.
-  QTest::newRow("style group") << "RadioGroup_stil" << kStyleGroupTitle
-                               << int(QAccessible::Grouping);
+  QTest::newRow("style group") << "komp.style" << kStyleGroupTitle << int(QAccessible::Grouping);
   QTest::newRow("test bench style group")
-      << "RadioGroup_Test" << kStyleGroupTitle << int(QAccessible::Grouping);
-  QTest::newRow("slider") << "TrackBar_test" << kRepeatsTitle << int(QAccessible::Slider);
-  QTest::newRow("link") << "Label14"
+      << "bench.style" << kStyleGroupTitle << int(QAccessible::Grouping);
+  QTest::newRow("slider") << "bench.repeats" << kRepeatsTitle << int(QAccessible::Slider);
+  QTest::newRow("link") << "frame.link"
                         << "tovilark.example" << int(QAccessible::Link);
   // A layered pane is named on every entry into a page; a client area is passed over.
   QTest::newRow("page container") << "qt_tabwidget_stackedwidget"
@@ -441,7 +442,8 @@ void AccessibilityTest::controlsAreNamedForWhatTheyAre() {
   QFETCH(QString, name);
   QFETCH(int, role);
 
-  auto* widget = form->findChild<QWidget*>(object);
+  QWidget* widget =
+      object.contains(u'.') ? window->Control(object) : form->findChild<QWidget*>(object);
   QVERIFY2(widget != nullptr, qPrintable(object));
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
   QVERIFY(iface != nullptr);
@@ -454,17 +456,17 @@ void AccessibilityTest::labelsAreTiedToWhatTheyName_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("labelName");
 
-  QTest::newRow("a style item by its group") << "RadioGroup_stil_item0"
-                                             << "RadioGroup_stil" << kStyleGroupTitle;
-  QTest::newRow("the progress bar by its percent text") << "ProgressBar_test"
-                                                        << "StaticText1" << Progress(0);
+  QTest::newRow("a style item by its group") << "komp.style.0"
+                                             << "komp.style" << kStyleGroupTitle;
+  QTest::newRow("the progress bar by its percent text") << "bench.progress"
+                                                        << "bench.progressText" << Progress(0);
   // Orca names a field by its label's name; the label still shows "быков:".
-  QTest::newRow("checked bulls by their label") << "Edit_komp_prov_b"
-                                                << "Label5" << kCheckedBullsName;
-  QTest::newRow("checked cows by their label") << "Edit_komp_prov_k"
-                                               << "Label6" << kCheckedCowsName;
-  QTest::newRow("the answer's bulls by theirs") << "Edit_komp_game_b"
-                                                << "Label2" << kBullsLabel;
+  QTest::newRow("checked bulls by their label") << "komp.computedBulls"
+                                                << "komp.computedBullsLabel" << kCheckedBullsName;
+  QTest::newRow("checked cows by their label") << "komp.computedCows"
+                                               << "komp.computedCowsLabel" << kCheckedCowsName;
+  QTest::newRow("the answer's bulls by theirs") << "komp.bulls"
+                                                << "komp.bullsLabel" << kBullsLabel;
 }
 
 void AccessibilityTest::labelsAreTiedToWhatTheyName() {
@@ -472,8 +474,10 @@ void AccessibilityTest::labelsAreTiedToWhatTheyName() {
   QFETCH(QString, label);
   QFETCH(QString, labelName);
 
-  QAccessibleInterface* iface =
-      QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(object));
+  QWidget* control = window->Control(object);
+  QWidget* labelling = window->Control(label);
+  QVERIFY(control != nullptr && labelling != nullptr);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
   QVERIFY(iface != nullptr);
   QStringList labels;
   QStringList names;
@@ -481,48 +485,47 @@ void AccessibilityTest::labelsAreTiedToWhatTheyName() {
     labels << relation.first->object()->objectName();
     names << relation.first->text(QAccessible::Name);
   }
-  QVERIFY2(labels.contains(label), qPrintable(labels.join(u',')));
+  QVERIFY2(labels.contains(labelling->objectName()), qPrintable(labels.join(u',')));
   QVERIFY2(names.contains(labelName), qPrintable(names.join(u',')));
   // And from the label's side: it labels the control and controls nothing (only a label that
   // shows a value is tied to the control that sets it).
-  QAccessibleInterface* named =
-      QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(label));
+  QAccessibleInterface* named = QAccessible::queryAccessibleInterface(labelling);
   QStringList labelled;
   for (const auto& relation : named->relations(QAccessible::Labelled)) {
     labelled << relation.first->object()->objectName();
   }
-  QVERIFY2(labelled.contains(object), qPrintable(labelled.join(u',')));
+  QVERIFY2(labelled.contains(control->objectName()), qPrintable(labelled.join(u',')));
   QCOMPARE(named->relations(QAccessible::Controller).size(), 0);
 }
 
 // The label beside the slider shows its value; it must not become the slider's name either.
 void AccessibilityTest::sliderValueLabelIsControlledByTheSlider() {
-  QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form->Label18);
+  QAccessibleInterface* label = QAccessible::queryAccessibleInterface(window->bench.repeatsShown);
   QVERIFY(label != nullptr);
   QStringList controllers;
   for (const auto& relation : label->relations(QAccessible::Controller)) {
     controllers << relation.first->object()->objectName();
   }
-  QCOMPARE(controllers, QStringList{"TrackBar_test"});
-  form->TrackBar_test->setValue(7);
+  QCOMPARE(controllers, QStringList{window->bench.repeats->objectName()});
+  window->bench.repeats->setValue(7);
   QCOMPARE(label->text(QAccessible::Name), QStringLiteral("7"));
-  QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(form->TrackBar_test);
+  QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(window->bench.repeats);
   QCOMPARE(slider->text(QAccessible::Name), kRepeatsTitle);
   for (const auto& relation : slider->relations(QAccessible::Label)) {
-    QVERIFY(relation.first->object() != form->Label18);
+    QVERIFY(relation.first->object() != window->bench.repeatsShown);
   }
 }
 
 void AccessibilityTest::progressBarIsNamedByItsPercentText() {
-  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->ProgressBar_test);
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->bench.progress);
   QCOMPARE(bar->text(QAccessible::Name), Progress(0));
   PlayUpToTheLast(kTestRun);
   QCOMPARE(bar->text(QAccessible::Name), Progress(100));
 }
 
 void AccessibilityTest::logsTakeTheCaretAndStayReadOnly_data() {
-  QTest::addColumn<QString>("memo");
-  for (const char* memo : {"Memo_komp_hod", "Memo_chel_hod", "Memo_Test", "Memo_spravka"}) {
+  QTest::addColumn<QString>("memo");  // the fixture's part and name for it
+  for (const char* memo : {"komp.log", "chel.log", "bench.log", "frame.help"}) {
     QTest::newRow(memo) << memo;
   }
 }
@@ -531,20 +534,20 @@ void AccessibilityTest::logsTakeTheCaretAndStayReadOnly_data() {
 void AccessibilityTest::logsTakeTheCaretAndStayReadOnly() {
   QFETCH(QString, memo);
 
-  auto* box = form->findChild<QPlainTextEdit*>(memo);
+  auto* box = window->Control<QPlainTextEdit>(memo);
   QVERIFY(box != nullptr);
-  if (memo != QLatin1String("Memo_spravka")) {
+  if (box != window->frame.help) {
     bulls::GameLog log(box);
     log.Clear();
     for (const char* line : {"первая", "вторая", "третья"}) log.Plain(QString::fromUtf8(line));
   }
   const QString text = box->toPlainText();
   // The page that holds the log is shown first.
-  for (int i = 0; i < form->game->count(); ++i) {
-    if (form->game->widget(i)->isAncestorOf(box)) form->game->setCurrentIndex(i);
+  for (int i = 0; i < window->frame.tabs->count(); ++i) {
+    if (window->frame.tabs->widget(i)->isAncestorOf(box)) window->frame.tabs->setCurrentIndex(i);
   }
   box->setFocus(Qt::TabFocusReason);
-  QCOMPARE(FocusName(), memo);
+  QCOMPARE(FocusName(), box->objectName());
   uitest::PressKey(box, Qt::Key_Home, Qt::ControlModifier);
   uitest::PressKey(box, Qt::Key_Down);
   QCOMPARE(box->textCursor().blockNumber(), 1);
@@ -559,22 +562,22 @@ void AccessibilityTest::logsTakeTheCaretAndStayReadOnly() {
 void AccessibilityTest::tabIntoTheStyleGroupReachesOnlyTheChosenItem_data() {
   QTest::addColumn<int>("chosen");
   QTest::addColumn<int>("key");
-  QTest::addColumn<QString>("from");
-  // From the stop before the group Tab enters it, from the stop after it Backtab does.
-  const QString before = taborders::Before(taborders::kKompPage, "RadioGroup_stil_item0");
-  const QString after = taborders::After(taborders::kKompPage, "RadioGroup_stil_item2");
-  QTest::newRow("as at start, Tab") << 1 << int(Qt::Key_Tab) << before;
-  QTest::newRow("as at start, Backtab") << 1 << int(Qt::Key_Backtab) << after;
-  QTest::newRow("first item, Tab") << 0 << int(Qt::Key_Tab) << before;
-  QTest::newRow("last item chosen by a test run, Backtab") << 2 << int(Qt::Key_Backtab) << after;
+  QTest::newRow("as at start, Tab") << 1 << int(Qt::Key_Tab);
+  QTest::newRow("as at start, Backtab") << 1 << int(Qt::Key_Backtab);
+  QTest::newRow("first item, Tab") << 0 << int(Qt::Key_Tab);
+  QTest::newRow("last item chosen by a test run, Backtab") << 2 << int(Qt::Key_Backtab);
 }
 
 void AccessibilityTest::tabIntoTheStyleGroupReachesOnlyTheChosenItem() {
   QFETCH(int, chosen);
   QFETCH(int, key);
-  QFETCH(QString, from);
 
-  form->RadioGroup_stil->SetItemIndex(chosen);
+  // From the stop before the group Tab enters it, from the stop after it Backtab does.
+  const QList<QRadioButton*> items = window->komp.style->Items();
+  const QString from = key == Qt::Key_Tab
+                           ? taborders::Before(taborders::kKompPage, items.first()->objectName())
+                           : taborders::After(taborders::kKompPage, items.last()->objectName());
+  window->komp.style->SetItemIndex(chosen);
   auto* start = form->findChild<QWidget*>(from);
   QVERIFY2(start != nullptr && start->isEnabled(), qPrintable(from));
   start->setFocus(Qt::TabFocusReason);
@@ -586,7 +589,7 @@ void AccessibilityTest::tabIntoTheStyleGroupReachesOnlyTheChosenItem() {
   uitest::PressKey(start, static_cast<Qt::Key>(key),
                    key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
   disconnect(watch);
-  const QString item = QStringLiteral("RadioGroup_stil_item%1").arg(chosen);
+  const QString item = items.at(chosen)->objectName();
   QCOMPARE(FocusName(), item);
   QCOMPARE(focused, QStringList{item});
 }
@@ -610,7 +613,7 @@ void AccessibilityTest::currentTabIsTheSelectedOne() {
   QFETCH(bool, barFocused);
 
   const QStringList& captions = kPageCaptions;
-  QTabBar* bar = form->game->tabBar();
+  QTabBar* bar = window->frame.tabs->tabBar();
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bar);
   QCOMPARE(list->role(), QAccessible::PageTabList);
   QVERIFY(list->childCount() >= 5);
@@ -625,7 +628,7 @@ void AccessibilityTest::currentTabIsTheSelectedOne() {
   if (barFocused) {
     bar->setFocus(Qt::TabFocusReason);
   } else {
-    QWidget* page = form->game->currentWidget();
+    QWidget* page = window->frame.tabs->currentWidget();
     QWidget* first = page->nextInFocusChain();
     while (first != page && !(page->isAncestorOf(first) && first->isEnabled() &&
                               first->isVisible() && (first->focusPolicy() & Qt::TabFocus))) {
@@ -653,7 +656,7 @@ void AccessibilityTest::currentTabIsTheSelectedOne() {
 // When the tabs do not fit, the bar shows its scroll buttons: a screen reader reaches them after
 // the tabs, each once, and finds its way back from each to its place.
 void AccessibilityTest::tabScrollButtonsAreTheTabBarsLastChildren() {
-  QTabBar* bar = form->game->tabBar();
+  QTabBar* bar = window->frame.tabs->tabBar();
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bar);
   const QList<QToolButton*> buttons = bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
   QCOMPARE(buttons.size(), 2);
@@ -690,11 +693,11 @@ void AccessibilityTest::linkOpensFromTheKeyboardAndByItsAction() {
   QFETCH(int, modifiers);
   QFETCH(int, opened);
 
-  form->game->setCurrentWidget(form->TabSheet4);
-  bulls::LinkLabel* link = form->Label14;
+  window->frame.tabs->setCurrentWidget(window->frame.creatorsTab);
+  bulls::LinkLabel* link = window->frame.link;
   QVERIFY(link->focusPolicy() & Qt::TabFocus);
   link->setFocus(Qt::TabFocusReason);
-  QCOMPARE(FocusName(), QStringLiteral("Label14"));
+  QCOMPARE(FocusName(), link->objectName());
   if (key != 0) {
     uitest::PressKey(link, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
   } else {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "support/pages.h"
 #include "support/taborders.h"
 #include "support/uitest.h"
 #include "text/texts.h"
@@ -20,10 +21,10 @@
 namespace {
 
 // The picture on screen: the topmost visible one of the three, which lie one over another.
-int PictureOnScreen(const TForm2& f) {
-  if (!f.Image3->isHidden()) return 3;
-  if (!f.Image2->isHidden()) return 2;
-  if (!f.Image1->isHidden()) return 1;
+int PictureOnScreen(const uitest::SplashControls& c) {
+  if (!c.picture3->isHidden()) return 3;
+  if (!c.picture2->isHidden()) return 2;
+  if (!c.picture1->isHidden()) return 1;
   return 0;
 }
 
@@ -35,12 +36,12 @@ class ShowClock : public QObject {
   }
   qint64 shown_at = -1;
   int picture_then = 0;
-  const TForm2* form = nullptr;
+  const uitest::SplashControls* controls = nullptr;
 
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Show && shown_at < 0) {
       shown_at = since_.elapsed();
-      if (form != nullptr) picture_then = PictureOnScreen(*form);
+      if (controls != nullptr) picture_then = PictureOnScreen(*controls);
     }
     return false;
   }
@@ -51,15 +52,15 @@ class ShowClock : public QObject {
 
 // Steps the bar's timer tick by tick: each adds one and the timer runs on, until the hundredth
 // fills the bar and stops it.
-void StepBarToFull(TForm2& f) {
+void StepBarToFull(TForm2& f, const uitest::SplashControls& c) {
   for (int tick = 1; tick < 100; ++tick) {
     f.Timer2Timer();
-    QCOMPARE(f.ProgressBar1->value(), tick);
-    QVERIFY(f.Timer2->isActive());
+    QCOMPARE(c.progress->value(), tick);
+    QVERIFY(c.progressTimer->isActive());
   }
   f.Timer2Timer();
-  QCOMPARE(f.ProgressBar1->value(), 100);
-  QVERIFY(!f.Timer2->isActive());
+  QCOMPARE(c.progress->value(), 100);
+  QVERIFY(!c.progressTimer->isActive());
 }
 
 }  // namespace
@@ -87,12 +88,15 @@ class TestBanner : public QObject {
  private:
   void ShowSplash();
   std::unique_ptr<TForm2> splash_;
+  std::unique_ptr<uitest::SplashControls> controls_;
   std::unique_ptr<TForm1> game_;
 };
 
 void TestBanner::init() {
   SplashState = 0;
   splash_ = std::make_unique<TForm2>();
+  controls_ = std::make_unique<uitest::SplashControls>(*splash_);
+  QVERIFY(controls_->Complete());
 }
 
 void TestBanner::cleanup() {
@@ -125,32 +129,32 @@ void TestBanner::windowIsFixedWithMinimizeAndClose() {
 }
 
 void TestBanner::startState() {
-  TForm2& f = *splash_;
+  const uitest::SplashControls& c = *controls_;
   QCOMPARE(SplashState, 1);
-  QVERIFY(f.Timer1->isActive());
-  QCOMPARE(f.Timer1->interval(), 1000);
-  QVERIFY(f.Timer2->isActive());
-  QCOMPARE(f.Timer2->interval(), 46);
-  QCOMPARE(f.ProgressBar1->minimum(), 0);
-  QCOMPARE(f.ProgressBar1->maximum(), 100);
-  QCOMPARE(f.ProgressBar1->value(), 0);
-  QCOMPARE(f.Button1->text(), QStringLiteral("далее"));
-  QCOMPARE(f.Label1->text(), QStringLiteral("Наш сайт:"));
-  QCOMPARE(f.Label2->text(), bulls::MakerSiteText());
+  QVERIFY(c.slideTimer->isActive());
+  QCOMPARE(c.slideTimer->interval(), 1000);
+  QVERIFY(c.progressTimer->isActive());
+  QCOMPARE(c.progressTimer->interval(), 46);
+  QCOMPARE(c.progress->minimum(), 0);
+  QCOMPARE(c.progress->maximum(), 100);
+  QCOMPARE(c.progress->value(), 0);
+  QCOMPARE(c.next->text(), QStringLiteral("далее"));
+  QCOMPARE(c.siteLabel->text(), QStringLiteral("Наш сайт:"));
+  QCOMPARE(c.link->text(), bulls::MakerSiteText());
 
   ShowSplash();
-  for (QWidget* shown : {static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Image4),
-                         static_cast<QWidget*>(f.Label1), static_cast<QWidget*>(f.Label2),
-                         static_cast<QWidget*>(f.ProgressBar1)}) {
+  for (QWidget* shown : {static_cast<QWidget*>(c.picture1), static_cast<QWidget*>(c.banner),
+                         static_cast<QWidget*>(c.siteLabel), static_cast<QWidget*>(c.link),
+                         static_cast<QWidget*>(c.progress)}) {
     QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
   }
-  for (QWidget* hidden : {static_cast<QWidget*>(f.Image2), static_cast<QWidget*>(f.Image3),
-                          static_cast<QWidget*>(f.Button1)}) {
+  for (QWidget* hidden : {static_cast<QWidget*>(c.picture2), static_cast<QWidget*>(c.picture3),
+                          static_cast<QWidget*>(c.next)}) {
     QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
   }
-  QCOMPARE(PictureOnScreen(f), 1);
+  QCOMPARE(PictureOnScreen(c), 1);
   // Both labels over the banner are drawn on white.
-  for (QLabel* label : {f.Label1, static_cast<QLabel*>(f.Label2)}) {
+  for (QLabel* label : {c.siteLabel, static_cast<QLabel*>(c.link)}) {
     const QImage drawn = label->grab().toImage();
     QCOMPARE(QColor(drawn.pixel(drawn.width() - 1, 0)), QColor(Qt::white));
   }
@@ -158,27 +162,28 @@ void TestBanner::startState() {
 
 void TestBanner::picturesAreUnscaledAndStackedInOrder() {
   TForm2& f = *splash_;
+  const uitest::SplashControls& c = *controls_;
   struct Picture {
     QLabel* label;
     QRect place;
   };
   for (const Picture& p :
-       {Picture{f.Image1, {0, 100, 399, 200}}, Picture{f.Image2, {0, 100, 399, 200}},
-        Picture{f.Image3, {0, 100, 399, 200}}, Picture{f.Image4, {0, 0, 399, 100}}}) {
+       {Picture{c.picture1, {0, 100, 399, 200}}, Picture{c.picture2, {0, 100, 399, 200}},
+        Picture{c.picture3, {0, 100, 399, 200}}, Picture{c.banner, {0, 0, 399, 100}}}) {
     QCOMPARE(p.label->geometry(), p.place);
     QCOMPARE(p.label->pixmap().size(), p.place.size());
     QVERIFY(!p.label->hasScaledContents());
   }
   // Later children are drawn over earlier ones.
   const QObjectList order = f.children();
-  const QList<QObject*> bottom_to_top = {f.Image1, f.Image2, f.Image3,
-                                         f.Image4, f.Label1, f.Label2};
+  const QList<QObject*> bottom_to_top = {c.picture1, c.picture2,  c.picture3,
+                                         c.banner,   c.siteLabel, c.link};
   for (int i = 1; i < bottom_to_top.size(); ++i) {
     QVERIFY2(order.indexOf(bottom_to_top[i - 1]) < order.indexOf(bottom_to_top[i]),
              qPrintable(bottom_to_top[i]->objectName()));
   }
-  for (QObject* above : {static_cast<QObject*>(f.ProgressBar1), static_cast<QObject*>(f.Button1)}) {
-    QVERIFY(order.indexOf(above) > order.indexOf(f.Label2));
+  for (QObject* above : {static_cast<QObject*>(c.progress), static_cast<QObject*>(c.next)}) {
+    QVERIFY(order.indexOf(above) > order.indexOf(c.link));
   }
 }
 
@@ -186,8 +191,9 @@ void TestBanner::picturesAreUnscaledAndStackedInOrder() {
 // picture 1 and takes the focus then, and only then.
 void TestBanner::slideshowCycle() {
   TForm2& f = *splash_;
+  const uitest::SplashControls& c = *controls_;
   ShowSplash();
-  f.Timer2->stop();
+  c.progressTimer->stop();
   struct Step {
     int picture;
     int state;
@@ -201,18 +207,18 @@ void TestBanner::slideshowCycle() {
     ++tick;
     if (s.picture == 1) {
       // The focus is elsewhere before each return, so that its coming back would be seen.
-      f.Button1->clearFocus();
-      QVERIFY(!f.Button1->hasFocus());
+      c.next->clearFocus();
+      QVERIFY(!c.next->hasFocus());
     }
     f.Timer1Timer();
     const QByteArray at = "tick " + QByteArray::number(tick);
-    QVERIFY2(PictureOnScreen(f) == s.picture, at.constData());
-    QVERIFY2(!f.Image1->isHidden(), at.constData());
+    QVERIFY2(PictureOnScreen(c) == s.picture, at.constData());
+    QVERIFY2(!c.picture1->isHidden(), at.constData());
     QVERIFY2(SplashState == s.state, at.constData());
-    QVERIFY2(f.Button1->isVisible() == s.button, at.constData());
-    QVERIFY2(f.Timer1->isActive(), at.constData());
-    QVERIFY2(f.Timer1->interval() == 2000, at.constData());
-    if (s.picture == 1) QVERIFY2(f.Button1->hasFocus() == s.focus, at.constData());
+    QVERIFY2(c.next->isVisible() == s.button, at.constData());
+    QVERIFY2(c.slideTimer->isActive(), at.constData());
+    QVERIFY2(c.slideTimer->interval() == 2000, at.constData());
+    if (s.picture == 1) QVERIFY2(c.next->hasFocus() == s.focus, at.constData());
   }
 }
 
@@ -229,25 +235,27 @@ void TestBanner::focusStaysWhereThePlayerMovedIt() {
   QFETCH(int, key);
   QFETCH(Qt::KeyboardModifiers, modifiers);
   TForm2& f = *splash_;
+  const uitest::SplashControls& c = *controls_;
   ShowSplash();
-  f.Timer2->stop();
+  c.progressTimer->stop();
   for (int tick = 0; tick < 3; ++tick) f.Timer1Timer();
-  QVERIFY(f.Button1->isVisible());
-  QVERIFY(f.Button1->hasFocus());
+  QVERIFY(c.next->isVisible());
+  QVERIFY(c.next->hasFocus());
 
   uitest::PressKey(&f, Qt::Key(key), modifiers);
   // The splash has two stops, so either way the key leads to the link.
-  const QString link = key == Qt::Key_Tab ? taborders::After(taborders::kSplash, "Button1")
-                                          : taborders::Before(taborders::kSplash, "Button1");
+  const QString next = c.next->objectName();
+  const QString link = key == Qt::Key_Tab ? taborders::After(taborders::kSplash, next)
+                                          : taborders::Before(taborders::kSplash, next);
   QCOMPARE(QApplication::focusWidget()->objectName(), link);
-  QVERIFY(f.Label2->hasFocus());
+  QVERIFY(c.link->hasFocus());
   for (int tick = 1; tick <= 6; ++tick) {
     f.Timer1Timer();
     const QByteArray at = "tick " + QByteArray::number(tick);
-    QVERIFY2(f.Label2->hasFocus(), at.constData());
-    QVERIFY2(f.Button1->isVisible(), at.constData());
+    QVERIFY2(c.link->hasFocus(), at.constData());
+    QVERIFY2(c.next->isVisible(), at.constData());
   }
-  QCOMPARE(PictureOnScreen(f), 1);
+  QCOMPARE(PictureOnScreen(c), 1);
   QCOMPARE(SplashState, 1);
 }
 
@@ -261,63 +269,67 @@ void TestBanner::unknownStateDoesNothing_data() {
 void TestBanner::unknownStateDoesNothing() {
   QFETCH(int, state);
   TForm2& f = *splash_;
+  const uitest::SplashControls& c = *controls_;
   ShowSplash();
   SplashState = state;
   f.Timer1Timer();
   QCOMPARE(SplashState, state);
-  QCOMPARE(PictureOnScreen(f), 1);
-  QVERIFY(f.Image2->isHidden());
-  QVERIFY(f.Button1->isHidden());
-  QCOMPARE(f.Timer1->interval(), 1000);
+  QCOMPARE(PictureOnScreen(c), 1);
+  QVERIFY(c.picture2->isHidden());
+  QVERIFY(c.next->isHidden());
+  QCOMPARE(c.slideTimer->interval(), 1000);
 }
 
 void TestBanner::progressFillsInHundredTicksThenStops() {
   TForm2& f = *splash_;
-  f.Timer2->stop();
-  f.Timer2->start();
-  StepBarToFull(f);
+  const uitest::SplashControls& c = *controls_;
+  c.progressTimer->stop();
+  c.progressTimer->start();
+  StepBarToFull(f, c);
 }
 
 // "далее" before the bar is full stops the slideshow only: the bar fills on, on the hidden window.
 void TestBanner::handOverBeforeProgressIsFull() {
   TForm2& f = *splash_;
+  const uitest::SplashControls& c = *controls_;
   game_ = std::make_unique<TForm1>();
   Form2 = splash_.get();
   Form1 = game_.get();
   // The bar's timer keeps running but its real ticks never come: the test steps them.
-  f.Timer2->setInterval(24 * 3600 * 1000);
+  c.progressTimer->setInterval(24 * 3600 * 1000);
   ShowSplash();
   for (int i = 0; i < 3; ++i) f.Timer1Timer();
-  QVERIFY(f.Button1->isVisible());
-  QCOMPARE(f.ProgressBar1->value(), 0);
+  QVERIFY(c.next->isVisible());
+  QCOMPARE(c.progress->value(), 0);
   QVERIFY(!game_->isVisible());
 
-  uitest::Click(f.Button1);
-  QVERIFY(!f.Timer1->isActive());
+  uitest::Click(c.next);
+  QVERIFY(!c.slideTimer->isActive());
   QCOMPARE(SplashState, 1);
   QVERIFY(!f.isVisible());
   QVERIFY(game_->isVisible());
   QTRY_VERIFY(game_->isActiveWindow());
 
   // Each tick adds one, on the hidden window too; the hundredth stops the timer.
-  StepBarToFull(f);
+  StepBarToFull(f, c);
   if (QTest::currentTestFailed()) return;
   QVERIFY(!f.isVisible());
-  QVERIFY(!f.Timer1->isActive());
+  QVERIFY(!c.slideTimer->isActive());
 }
 
 void TestBanner::handOverAfterProgressIsFull() {
   TForm2& f = *splash_;
+  const uitest::SplashControls& c = *controls_;
   game_ = std::make_unique<TForm1>();
   Form2 = splash_.get();
   Form1 = game_.get();
   ShowSplash();
-  while (f.Timer2->isActive()) f.Timer2Timer();
+  while (c.progressTimer->isActive()) f.Timer2Timer();
   for (int i = 0; i < 3; ++i) f.Timer1Timer();
   f.Button1Click();
-  QCOMPARE(f.ProgressBar1->value(), 100);
-  QVERIFY(!f.Timer1->isActive());
-  QVERIFY(!f.Timer2->isActive());
+  QCOMPARE(c.progress->value(), 100);
+  QVERIFY(!c.slideTimer->isActive());
+  QVERIFY(!c.progressTimer->isActive());
   QVERIFY(!f.isVisible());
   QVERIFY(game_->isVisible());
 }
@@ -329,8 +341,9 @@ void TestBanner::nextButtonAppearsAtFiveSecondsAndNotBefore() {
   QElapsedTimer since;
   since.start();
   splash_ = std::make_unique<TForm2>();
-  ShowClock clock(splash_->Button1, since);
-  clock.form = splash_.get();
+  controls_ = std::make_unique<uitest::SplashControls>(*splash_);
+  ShowClock clock(controls_->next, since);
+  clock.controls = controls_.get();
   splash_->show();
   QTRY_VERIFY_WITH_TIMEOUT(clock.shown_at >= 0, 15000);
   QVERIFY2(clock.shown_at >= 4990, qPrintable(QString::number(clock.shown_at)));

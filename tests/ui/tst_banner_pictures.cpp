@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <optional>
 
+#include "support/pages.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
 
@@ -132,13 +133,15 @@ void TestBannerPictures::jpegFrames() {
 
 void TestBannerPictures::splashShowsTheEmbeddedPictures() {
   TForm2 f;
+  const uitest::SplashControls c(f);
+  QVERIFY(c.Complete());
   const struct {
     QLabel* label;
     const char* path;
-  } shown[] = {{f.Image1, ":/assets/picture1.jpg"},
-               {f.Image2, ":/assets/picture2.jpg"},
-               {f.Image3, ":/assets/picture3.jpg"},
-               {f.Image4, ":/assets/banner.jpg"}};
+  } shown[] = {{c.picture1, ":/assets/picture1.jpg"},
+               {c.picture2, ":/assets/picture2.jpg"},
+               {c.picture3, ":/assets/picture3.jpg"},
+               {c.banner, ":/assets/banner.jpg"}};
   for (const auto& s : shown) {
     const QImage expected(QString::fromLatin1(s.path));
     QVERIFY(!expected.isNull());

@@ -80,91 +80,65 @@ class TestChelPage : public QObject {
   QStringList Log() const { return p->Log(); }
 
   std::unique_ptr<uitest::ChelPage> p;
-  TForm1* form = nullptr;
 };
 
 void TestChelPage::init() {
   // Hours without a leading zero, as the game's own example is written.
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
   p = std::make_unique<uitest::ChelPage>();
-  form = &p->form;
   QVERIFY(p->Complete());
   QVERIFY(p->Show());
 }
 
 void TestChelPage::cleanup() {
-  form = nullptr;
   p.reset();
 }
 
 void TestChelPage::startState_data() {
   // clang-format off
-  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("control");  // by the fixture's name for it
   QTest::addColumn<QString>("group");
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("enabled");
   QTest::addColumn<bool>("readOnly");
 
-  QTest::newRow("guess field") << "Edit_chel_variant" << "chel_game" << kGuessAtStart << true << false;
-  QTest::newRow("Далее") << "Button_chel_nextshag" << "chel_game" << "Далее" << false << false;
-  QTest::newRow("bulls") << "Edit_chel_b" << "chel_game" << kBullsAtStart << true << true;
-  QTest::newRow("cows") << "Edit_chel_k" << "chel_game" << kCowsAtStart << true << true;
-  QTest::newRow("Новая игра") << "Button_chel_newgame" << "chel_game" << "Новая игра" << true << false;
-  QTest::newRow("Выход") << "Button_chel_exit" << "chel_game" << kExitCaption << true << false;
-  QTest::newRow("Надоело") << "Button_slabo" << "chel_slabo" << "Надоело" << false << false;
-  QTest::newRow("revealed secret") << "Edit_chel_slabo" << "chel_slabo" << "" << true << true;
-  QTest::newRow("Label9") << "Label9" << "chel_game" << kGuessLabel << true << false;
-  QTest::newRow("Label10") << "Label10" << "chel_game" << "У вас:" << true << false;
-  QTest::newRow("Label11") << "Label11" << "chel_game" << kBullsLabel << true << false;
-  QTest::newRow("Label12") << "Label12" << "chel_game" << kCowsLabel << true << false;
-  QTest::newRow("Label13") << "Label13" << "chel_slabo" << kRevealedLabel << true << false;
+  QTest::newRow("guess field") << "guess" << "game" << kGuessAtStart << true << false;
+  QTest::newRow("Далее") << "next" << "game" << "Далее" << false << false;
+  QTest::newRow("bulls") << "bulls" << "game" << kBullsAtStart << true << true;
+  QTest::newRow("cows") << "cows" << "game" << kCowsAtStart << true << true;
+  QTest::newRow("Новая игра") << "newgame" << "game" << "Новая игра" << true << false;
+  QTest::newRow("Выход") << "exit" << "game" << kExitCaption << true << false;
+  QTest::newRow("Надоело") << "giveUp" << "giveUpBox" << "Надоело" << false << false;
+  QTest::newRow("revealed secret") << "revealed" << "giveUpBox" << "" << true << true;
+  QTest::newRow("its label") << "guessLabel" << "game" << kGuessLabel << true << false;
+  QTest::newRow("У вас:") << "youHaveLabel" << "game" << "У вас:" << true << false;
+  QTest::newRow("bulls label") << "bullsLabel" << "game" << kBullsLabel << true << false;
+  QTest::newRow("cows label") << "cowsLabel" << "game" << kCowsLabel << true << false;
+  QTest::newRow("revealed label") << "revealedLabel" << "giveUpBox" << kRevealedLabel << true << false;
   // clang-format on
 }
 
 void TestChelPage::startState() {
-  QFETCH(QString, name);
+  QFETCH(QString, control);
   QFETCH(QString, group);
-  QFETCH(QString, text);
   QFETCH(bool, enabled);
   QFETCH(bool, readOnly);
+  QFETCH(QString, text);
 
-  // The handlers work through the members, so each must be the control of its name.
-  const std::array<QWidget*, 15> members{form->Edit_chel_variant,
-                                         form->Button_chel_nextshag,
-                                         form->Edit_chel_b,
-                                         form->Edit_chel_k,
-                                         form->Button_chel_newgame,
-                                         form->Button_chel_exit,
-                                         form->Button_slabo,
-                                         form->Edit_chel_slabo,
-                                         form->Label9,
-                                         form->Label10,
-                                         form->Label11,
-                                         form->Label12,
-                                         form->Label13,
-                                         form->Memo_chel_hod,
-                                         form->chel_game};
-  QWidget* control = uitest::Find<QWidget>(form->TabSheet2, name.toLatin1().constData());
-  QVERIFY(control != nullptr);
-  int sameName = 0;
-  for (QWidget* m : members) {
-    QVERIFY(m != nullptr);
-    if (m->objectName() == name) {
-      QCOMPARE(m, control);
-      ++sameName;
-    }
-  }
-  QCOMPARE(sameName, 1);
-  QCOMPARE(control->parentWidget()->objectName(), group);
-  QCOMPARE(control->parentWidget()->parentWidget(), form->TabSheet2);
-  QCOMPARE(control->isEnabled(), enabled);
+  // The handlers work through the members; the fixture found each control under its name and
+  // holds it to the member of that name (init checks Complete()).
+  QWidget* shown = p->Role(control);
+  QVERIFY(shown != nullptr);
+  QCOMPARE(shown->parentWidget(), p->Role(group));
+  QCOMPARE(shown->parentWidget()->parentWidget(), p->frame.chelTab);
+  QCOMPARE(shown->isEnabled(), enabled);
 
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+  if (auto* edit = qobject_cast<QLineEdit*>(shown)) {
     QCOMPARE(edit->text(), text);
     QCOMPARE(edit->isReadOnly(), readOnly);
-  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+  } else if (auto* button = qobject_cast<QPushButton*>(shown)) {
     QCOMPARE(button->text(), text);
-  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+  } else if (auto* label = qobject_cast<QLabel*>(shown)) {
     QCOMPARE(label->text(), text);
   } else {
     QFAIL("unexpected kind of control");
@@ -174,12 +148,12 @@ void TestChelPage::startState() {
 void TestChelPage::startLogAndGroups() {
   QCOMPARE(Log(), kChelWelcome);
   QVERIFY(p->log->isReadOnly());
-  QCOMPARE(p->log->parentWidget(), form->chel_hod);
-  QCOMPARE(form->chel_hod->title(), kLogTitle);
-  QCOMPARE(form->chel_game->title(), QStringLiteral("Игра"));
-  QCOMPARE(form->chel_slabo->title(), QStringLiteral("Если надоело или слабо"));
-  for (QGroupBox* group : {form->chel_game, form->chel_slabo, form->chel_hod}) {
-    QCOMPARE(group->parentWidget(), form->TabSheet2);
+  QCOMPARE(p->log->parentWidget(), p->logBox);
+  QCOMPARE(p->logBox->title(), kLogTitle);
+  QCOMPARE(p->game->title(), QStringLiteral("Игра"));
+  QCOMPARE(p->giveUpBox->title(), QStringLiteral("Если надоело или слабо"));
+  for (QGroupBox* group : {p->game, p->giveUpBox, p->logBox}) {
+    QCOMPARE(group->parentWidget(), p->frame.chelTab);
   }
 }
 

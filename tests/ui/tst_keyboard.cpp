@@ -40,28 +40,28 @@ enum Prepared {
 
 // Which control a screen reader names by what, across the whole window.
 struct NamedField {
-  const char* field;
+  const char* field;  // by the fixture's part and name for it
   const char* label;  // the label whose buddy the field is; empty when it is named otherwise
   QString name;
   QString caption;  // what the label shows, when the name says more than it
 };
 
 const NamedField kNamedFields[] = {
-    {"Edit_komp_variant", "", QStringLiteral("вопрос компьютера"), {}},
-    {"Edit_komp_game_b", "Label2", kBullsLabel, {}},
-    {"Edit_komp_game_k", "Label3", kCowsLabel, {}},
-    {"Edit_komp_prov_chislo", "Label4", kSecretLabel, {}},
+    {"komp.proposal", "", QStringLiteral("вопрос компьютера"), {}},
+    {"komp.bulls", "komp.bullsLabel", kBullsLabel, {}},
+    {"komp.cows", "komp.cowsLabel", kCowsLabel, {}},
+    {"komp.secret", "komp.secretLabel", kSecretLabel, {}},
     // The checked counts must not sound like the answer's.
-    {"Edit_komp_prov_b", "Label5", kCheckedBullsName, kBullsLabel},
-    {"Edit_komp_prov_k", "Label6", kCheckedCowsName, kCowsLabel},
-    {"Memo_komp_hod", "", kLogTitle, {}},
-    {"Edit_chel_variant", "Label9", kGuessLabel, {}},
-    {"Edit_chel_b", "Label11", kBullsLabel, {}},
-    {"Edit_chel_k", "Label12", kCowsLabel, {}},
-    {"Edit_chel_slabo", "Label13", kRevealedLabel, {}},
-    {"Memo_chel_hod", "", kLogTitle, {}},
-    {"Memo_Test", "", QStringLiteral("журнал теста"), {}},
-    {"Memo_spravka", "", QStringLiteral("Справка"), {}},
+    {"komp.computedBulls", "komp.computedBullsLabel", kCheckedBullsName, kBullsLabel},
+    {"komp.computedCows", "komp.computedCowsLabel", kCheckedCowsName, kCowsLabel},
+    {"komp.log", "", kLogTitle, {}},
+    {"chel.guess", "chel.guessLabel", kGuessLabel, {}},
+    {"chel.bulls", "chel.bullsLabel", kBullsLabel, {}},
+    {"chel.cows", "chel.cowsLabel", kCowsLabel, {}},
+    {"chel.revealed", "chel.revealedLabel", kRevealedLabel, {}},
+    {"chel.log", "", kLogTitle, {}},
+    {"bench.log", "", QStringLiteral("журнал теста"), {}},
+    {"frame.help", "", QStringLiteral("Справка"), {}},
 };
 
 // Answers each modal box that opens with one key, sent where the user's key would go: the focused
@@ -134,13 +134,14 @@ class KeyboardTest : public QObject {
   QStringList WalkFromTheTabBar(Qt::Key key, Qt::KeyboardModifiers modifiers);
   QString NameOf(QWidget* widget) const;
 
-  std::unique_ptr<uitest::GameWindow> window;
+  std::unique_ptr<uitest::WholeWindow> window;
   TForm1* form = nullptr;
 };
 
 void KeyboardTest::init() {
-  window = std::make_unique<uitest::GameWindow>();
+  window = std::make_unique<uitest::WholeWindow>();
   form = &window->form;
+  QVERIFY(window->Complete());
   QVERIFY(window->ShowActive());
 }
 
@@ -155,38 +156,38 @@ void KeyboardTest::Prepare(Prepared prepared) {
     case kAtStart:
       break;
     case kKompGame:
-      ClickEnabled(form->Button_komp_newgame);
-      QVERIFY(!form->Button_komp_prov_vvesti->isEnabled());
+      ClickEnabled(window->komp.newgame);
+      QVERIFY(!window->komp.enter->isEnabled());
       break;
     case kKompGameWithCountsComputed:
-      ClickEnabled(form->Button_komp_newgame);
-      uitest::ReplaceText(form->Edit_komp_prov_chislo, QStringLiteral("0132"));
-      ClickEnabled(form->Button_komp_prov_start);
-      QVERIFY(form->Button_komp_prov_vvesti->isEnabled());
+      ClickEnabled(window->komp.newgame);
+      uitest::ReplaceText(window->komp.secret, QStringLiteral("0132"));
+      ClickEnabled(window->komp.compute);
+      QVERIFY(window->komp.enter->isEnabled());
       break;
     case kKompGameWithCheckOff:
-      ClickEnabled(form->Button_komp_newgame);
-      ClickEnabled(form->CheckBox_proverka);
-      QVERIFY(!form->CheckBox_proverka->isChecked());
+      ClickEnabled(window->komp.newgame);
+      ClickEnabled(window->komp.check);
+      QVERIFY(!window->komp.check->isChecked());
       break;
     case kChelGame:
-      ClickEnabled(form->Button_chel_newgame);
+      ClickEnabled(window->chel.newgame);
       break;
     case kTestBenchLastStyle:
-      uitest::ClickIndicator(form->RadioGroup_Test->Items().at(2));
-      QCOMPARE(form->RadioGroup_Test->ItemIndex(), 2);
+      uitest::ClickIndicator(window->bench.style->Items().at(2));
+      QCOMPARE(window->bench.style->ItemIndex(), 2);
       break;
   }
 }
 
 QString KeyboardTest::NameOf(QWidget* widget) const {
   if (widget == nullptr) return QStringLiteral("(nothing)");
-  if (widget == form->game->tabBar()) return QStringLiteral("(tab bar)");
+  if (widget == window->frame.tabs->tabBar()) return QStringLiteral("(tab bar)");
   return widget->objectName();
 }
 
 QStringList KeyboardTest::WalkFromTheTabBar(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QTabBar* bar = form->game->tabBar();
+  QTabBar* bar = window->frame.tabs->tabBar();
   bar->setFocus(Qt::TabFocusReason);
   QStringList visited;
   if (QApplication::focusWidget() != bar) return {QStringLiteral("(the tab bar takes no focus)")};
@@ -201,41 +202,28 @@ QStringList KeyboardTest::WalkFromTheTabBar(Qt::Key key, Qt::KeyboardModifiers m
 }
 
 void KeyboardTest::tabWalksEachPageInOrderThroughTheTabBar_data() {
-  using taborders::Without;
   QTest::addColumn<QString>("page");
   QTest::addColumn<int>("prepared");
   QTest::addColumn<QStringList>("order");
 
-  // Disabled controls are passed over; a radio group is one stop, at its chosen item.
-  const QStringList kompItems{"RadioGroup_stil_item0", "RadioGroup_stil_item2"};
-  const QStringList panel{"Button_komp_prov_start", "Edit_komp_prov_b", "Edit_komp_prov_k",
-                          "Edit_komp_prov_chislo", "Button_komp_prov_vvesti"};
   QTest::newRow("computer page at start")
-      << "TabSheet1" << int(kAtStart)
-      << Without(taborders::kKompPage,
-                 kompItems + QStringList{"Button_komp_prov_start", "Button_komp_prov_vvesti",
-                                         "Button_komp_nextshag", "CheckBox_proverka"});
+      << "frame.kompTab" << int(kAtStart) << taborders::kKompPageAtStart;
   QTest::newRow("computer page in a game: \"Ввести\" waits for a computation")
-      << "TabSheet1" << int(kKompGame)
-      << Without(taborders::kKompPage, kompItems + QStringList{"Button_komp_prov_vvesti"});
+      << "frame.kompTab" << int(kKompGame) << taborders::kKompPageInAGame;
   QTest::newRow("computer page, counts computed: every control enabled")
-      << "TabSheet1" << int(kKompGameWithCountsComputed)
-      << Without(taborders::kKompPage, kompItems);
+      << "frame.kompTab" << int(kKompGameWithCountsComputed) << taborders::kKompPageCountsComputed;
   QTest::newRow("computer page with the check off: the panel is passed over")
-      << "TabSheet1" << int(kKompGameWithCheckOff)
-      << Without(taborders::kKompPage, kompItems + panel);
+      << "frame.kompTab" << int(kKompGameWithCheckOff) << taborders::kKompPageCheckOff;
   QTest::newRow("human page at start")
-      << "TabSheet2" << int(kAtStart)
-      << Without(taborders::kChelPage, {"Button_chel_nextshag", "Button_slabo"});
-  QTest::newRow("human page in a game") << "TabSheet2" << int(kChelGame) << taborders::kChelPage;
+      << "frame.chelTab" << int(kAtStart) << taborders::kChelPageAtStart;
+  QTest::newRow("human page in a game")
+      << "frame.chelTab" << int(kChelGame) << taborders::kChelPage;
   QTest::newRow("test bench, the first style chosen")
-      << "TabSheet5" << int(kAtStart)
-      << Without(taborders::kTestBench, {"RadioGroup_Test_item1", "RadioGroup_Test_item2"});
+      << "frame.benchTab" << int(kAtStart) << taborders::kTestBenchFirstStyle;
   QTest::newRow("test bench, the last style chosen")
-      << "TabSheet5" << int(kTestBenchLastStyle)
-      << Without(taborders::kTestBench, {"RadioGroup_Test_item0", "RadioGroup_Test_item1"});
-  QTest::newRow("help") << "TabSheet3" << int(kAtStart) << taborders::kHelpPage;
-  QTest::newRow("creators") << "TabSheet4" << int(kAtStart) << taborders::kCreatorsPage;
+      << "frame.benchTab" << int(kTestBenchLastStyle) << taborders::kTestBenchLastStyle;
+  QTest::newRow("help") << "frame.helpTab" << int(kAtStart) << taborders::kHelpPage;
+  QTest::newRow("creators") << "frame.creatorsTab" << int(kAtStart) << taborders::kCreatorsPage;
 }
 
 void KeyboardTest::tabWalksEachPageInOrderThroughTheTabBar() {
@@ -243,7 +231,9 @@ void KeyboardTest::tabWalksEachPageInOrderThroughTheTabBar() {
   QFETCH(int, prepared);
   QFETCH(QStringList, order);
 
-  window->ChoosePage(Find<QWidget>(form, qPrintable(page)));
+  QWidget* shown = window->Control(page);
+  QVERIFY(shown != nullptr);
+  window->ChoosePage(shown);
   Prepare(static_cast<Prepared>(prepared));
 
   QCOMPARE(WalkFromTheTabBar(Qt::Key_Tab, Qt::NoModifier), order);
@@ -251,7 +241,7 @@ void KeyboardTest::tabWalksEachPageInOrderThroughTheTabBar() {
   std::reverse(back.begin(), back.end());
   QCOMPARE(WalkFromTheTabBar(Qt::Key_Backtab, Qt::ShiftModifier), back);
   // Walking is not playing: the page is still the one shown.
-  QCOMPARE(form->game->currentWidget()->objectName(), page);
+  QCOMPARE(window->frame.tabs->currentWidget(), shown);
 }
 
 void KeyboardTest::everyPageIsReachedByKeyboard_data() {
@@ -261,17 +251,19 @@ void KeyboardTest::everyPageIsReachedByKeyboard_data() {
   QTest::addColumn<QString>("start");
   QTest::addColumn<QStringList>("pages");
 
-  const QStringList forward{"TabSheet2", "TabSheet5", "TabSheet3", "TabSheet4", "TabSheet1"};
-  const QStringList backward{"TabSheet4", "TabSheet3", "TabSheet5", "TabSheet2", "TabSheet1"};
+  const QStringList forward{"frame.chelTab", "frame.benchTab", "frame.helpTab", "frame.creatorsTab",
+                            "frame.kompTab"};
+  const QStringList backward{"frame.creatorsTab", "frame.helpTab", "frame.benchTab",
+                             "frame.chelTab", "frame.kompTab"};
   QTest::newRow("Ctrl+Tab from a control, round to the first page")
-      << int(Qt::Key_Tab) << int(Qt::ControlModifier) << false << "TabSheet1" << forward;
+      << int(Qt::Key_Tab) << int(Qt::ControlModifier) << false << "frame.kompTab" << forward;
   QTest::newRow("Ctrl+Shift+Tab from a control, round the other way")
       << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << false
-      << "TabSheet1" << backward;
+      << "frame.kompTab" << backward;
   QTest::newRow("Right on the tab bar")
-      << int(Qt::Key_Right) << int(Qt::NoModifier) << true << "TabSheet1" << forward.mid(0, 4);
-  QTest::newRow("Left on the tab bar")
-      << int(Qt::Key_Left) << int(Qt::NoModifier) << true << "TabSheet4" << backward.mid(1, 4);
+      << int(Qt::Key_Right) << int(Qt::NoModifier) << true << "frame.kompTab" << forward.mid(0, 4);
+  QTest::newRow("Left on the tab bar") << int(Qt::Key_Left) << int(Qt::NoModifier) << true
+                                       << "frame.creatorsTab" << backward.mid(1, 4);
 }
 
 void KeyboardTest::everyPageIsReachedByKeyboard() {
@@ -281,17 +273,17 @@ void KeyboardTest::everyPageIsReachedByKeyboard() {
   QFETCH(QString, start);
   QFETCH(QStringList, pages);
 
-  form->game->setCurrentWidget(Find<QWidget>(form, qPrintable(start)));
-  QTabBar* bar = form->game->tabBar();
+  window->frame.tabs->setCurrentWidget(window->Control(start));
+  QTabBar* bar = window->frame.tabs->tabBar();
   bar->setFocus(Qt::TabFocusReason);
   if (!fromTheTabBar) uitest::PressKey(bar, Qt::Key_Tab);  // into the page's first control
-  QStringList shown;
+  QList<QWidget*> shown;
   for (qsizetype i = 0; i < pages.size(); ++i) {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus != nullptr);
     uitest::PressKey(focus, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
-    QWidget* page = form->game->currentWidget();
-    shown << page->objectName();
+    QWidget* page = window->frame.tabs->currentWidget();
+    shown << page;
     // The keys go on where the user is: on the tab bar, or inside the page just shown.
     focus = QApplication::focusWidget();
     if (fromTheTabBar) {
@@ -301,7 +293,9 @@ void KeyboardTest::everyPageIsReachedByKeyboard() {
                qPrintable(page->objectName() + " shown, focus on " + NameOf(focus)));
     }
   }
-  QCOMPARE(shown, pages);
+  QList<QWidget*> expected;
+  for (const QString& page : pages) expected << window->Control(page);
+  QCOMPARE(shown, expected);
 }
 
 void KeyboardTest::fieldsAreNamedByTheirLabels_data() {
@@ -321,15 +315,15 @@ void KeyboardTest::fieldsAreNamedByTheirLabels() {
   QFETCH(QString, name);
   QFETCH(QString, caption);
 
-  auto* widget = Find<QWidget>(form, qPrintable(field));
+  QWidget* widget = window->Control(field);
   QVERIFY(widget != nullptr);
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
   QVERIFY(reader != nullptr);
   QCOMPARE(reader->text(QAccessible::Name), name);
   if (!label.isEmpty()) {
-    auto* buddyLabel = Find<QLabel>(form, qPrintable(label));
+    auto* buddyLabel = window->Control<QLabel>(label);
     QVERIFY(buddyLabel != nullptr);
-    QCOMPARE(NameOf(buddyLabel->buddy()), field);
+    QCOMPARE(NameOf(buddyLabel->buddy()), NameOf(widget));
     // A buddy gets no mnemonic, so the label keeps its text.
     QCOMPARE(buddyLabel->text(), caption);
   }
@@ -338,7 +332,11 @@ void KeyboardTest::fieldsAreNamedByTheirLabels() {
 // A field added later without a name shows up here.
 void KeyboardTest::everyFieldOfTheWindowHasItsName() {
   QSet<QString> named;
-  for (const NamedField& f : kNamedFields) named << QString::fromLatin1(f.field);
+  for (const NamedField& f : kNamedFields) {
+    QWidget* field = window->Control(QString::fromLatin1(f.field));
+    QVERIFY2(field != nullptr, f.field);
+    named << field->objectName();
+  }
   QSet<QString> fields;
   for (QLineEdit* edit : form->findChildren<QLineEdit*>()) fields << edit->objectName();
   for (QPlainTextEdit* memo : form->findChildren<QPlainTextEdit*>()) fields << memo->objectName();
@@ -346,7 +344,7 @@ void KeyboardTest::everyFieldOfTheWindowHasItsName() {
 }
 
 void KeyboardTest::errorBoxClosesWithEnterAndEscape_data() {
-  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("page");  // by the fixture's part and name for it
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
   QTest::addColumn<QStringList>("texts");
@@ -354,15 +352,15 @@ void KeyboardTest::errorBoxClosesWithEnterAndEscape_data() {
   const QStringList chel{kGuessBox};
   const QStringList komp{kCountsBox, kSecretBox};
   QTest::newRow("human page, Return")
-      << "TabSheet2" << int(Qt::Key_Return) << int(Qt::NoModifier) << chel;
+      << "frame.chelTab" << int(Qt::Key_Return) << int(Qt::NoModifier) << chel;
   QTest::newRow("human page, keypad Enter")
-      << "TabSheet2" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << chel;
+      << "frame.chelTab" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << chel;
   QTest::newRow("human page, Escape")
-      << "TabSheet2" << int(Qt::Key_Escape) << int(Qt::NoModifier) << chel;
+      << "frame.chelTab" << int(Qt::Key_Escape) << int(Qt::NoModifier) << chel;
   QTest::newRow("computer page, two boxes, Return")
-      << "TabSheet1" << int(Qt::Key_Return) << int(Qt::NoModifier) << komp;
+      << "frame.kompTab" << int(Qt::Key_Return) << int(Qt::NoModifier) << komp;
   QTest::newRow("computer page, two boxes, Escape")
-      << "TabSheet1" << int(Qt::Key_Escape) << int(Qt::NoModifier) << komp;
+      << "frame.kompTab" << int(Qt::Key_Escape) << int(Qt::NoModifier) << komp;
 }
 
 // "Далее" with empty fields right after "Новая игра" opens real boxes from the handler.
@@ -372,10 +370,10 @@ void KeyboardTest::errorBoxClosesWithEnterAndEscape() {
   QFETCH(int, modifiers);
   QFETCH(QStringList, texts);
 
-  const bool komp = page == QLatin1String("TabSheet1");
-  window->ChoosePage(Find<QWidget>(form, qPrintable(page)));
-  uitest::ClickEnabled(komp ? form->Button_komp_newgame : form->Button_chel_newgame);
-  QPushButton* next = komp ? form->Button_komp_nextshag : form->Button_chel_nextshag;
+  const bool komp = page == QLatin1String("frame.kompTab");
+  window->ChoosePage(window->Control(page));
+  uitest::ClickEnabled(komp ? window->komp.newgame : window->chel.newgame);
+  QPushButton* next = komp ? window->komp.next : window->chel.next;
 
   // The boxes are answered by keys here, not caught.
   window->boxes.Stop();

@@ -118,8 +118,7 @@ class KeyboardPlayTest : public QObject {
   void DrawNext(bulls::Number secret) { window->DrawSecret(secret); }
 
   std::unique_ptr<uitest::FixedClock> clock;
-  std::unique_ptr<uitest::GameWindow> window;
-  TForm1* form = nullptr;
+  std::unique_ptr<uitest::WholeWindow> window;
   uitest::BoxCatcher* boxes = nullptr;
 };
 
@@ -127,15 +126,14 @@ void KeyboardPlayTest::init() {
   // Time texts as HH:mm:ss.
   QLocale::setDefault(QLocale::c());
   clock = std::make_unique<uitest::FixedClock>(14, 5, 9);
-  window = std::make_unique<uitest::GameWindow>();
-  form = &window->form;
+  window = std::make_unique<uitest::WholeWindow>();
+  QVERIFY(window->Complete());
   boxes = &window->boxes;
   QVERIFY(window->ShowActive());
 }
 
 void KeyboardPlayTest::cleanup() {
   boxes = nullptr;
-  form = nullptr;
   window.reset();
   clock.reset();
 }
@@ -152,63 +150,63 @@ void KeyboardPlayTest::computerGameByKeysAlone() {
   const EnterKey enter = FetchEnterKey();
 
   // The style by the arrow keys, from "наугад" up to "по порядку".
-  QVERIFY(TabTo(QStringLiteral("RadioGroup_stil_item1")));
+  QVERIFY(TabTo(window->komp.style->Items().at(1)));
   Key(Qt::Key_Up);
-  QCOMPARE(form->RadioGroup_stil->ItemIndex(), 0);
+  QCOMPARE(window->komp.style->ItemIndex(), 0);
 
-  QVERIFY(TabTo(QStringLiteral("Button_komp_newgame")));
+  QVERIFY(TabTo(window->komp.newgame));
   Press(enter);
   const QStringList start{"14:05:09" + kKompStarted, KompCandidates(5040), KompAsks("0123")};
-  QCOMPARE(uitest::LogLines(form->Memo_komp_hod), start);
-  QCOMPARE(form->Edit_komp_variant->text(), Proposal("0123"));
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_b"));
+  QCOMPARE(uitest::LogLines(window->komp.log), start);
+  QCOMPARE(window->komp.proposal->text(), Proposal("0123"));
+  QCOMPARE(NameOf(Focus()), NameOf(window->komp.bulls));
 
   // Back to the secret field.
-  QVERIFY(TabTo(QStringLiteral("Edit_komp_prov_chislo"), Qt::Key_Backtab));
+  QVERIFY(TabTo(window->komp.secret, Qt::Key_Backtab));
   Type(QStringLiteral("0132"));
   Press(enter);
-  QCOMPARE(form->Edit_komp_prov_b->text(), QStringLiteral("2"));
-  QCOMPARE(form->Edit_komp_prov_k->text(), QStringLiteral("2"));
-  QVERIFY(form->Button_komp_prov_vvesti->isEnabled());
-  QVERIFY(TabTo(QStringLiteral("Button_komp_prov_vvesti")));
+  QCOMPARE(window->komp.computedBulls->text(), QStringLiteral("2"));
+  QCOMPARE(window->komp.computedCows->text(), QStringLiteral("2"));
+  QVERIFY(window->komp.enter->isEnabled());
+  QVERIFY(TabTo(window->komp.enter));
   Press(enter);
-  QCOMPARE(form->Edit_komp_game_b->text(), QStringLiteral("2"));
-  QCOMPARE(form->Edit_komp_game_k->text(), QStringLiteral("2"));
+  QCOMPARE(window->komp.bulls->text(), QStringLiteral("2"));
+  QCOMPARE(window->komp.cows->text(), QStringLiteral("2"));
 
-  QVERIFY(TabTo(QStringLiteral("Edit_komp_game_b")));
+  QVERIFY(TabTo(window->komp.bulls));
   clock->Set(14, 5, 20);
   Press(enter);
   QStringList lines = start;
   lines << "14:05:20" + KompAnswered("2", "2") << KompLeft(6) << KompAsks("0132");
-  QCOMPARE(uitest::LogLines(form->Memo_komp_hod), lines);
-  QCOMPARE(form->Edit_komp_variant->text(), Proposal("0132"));
-  QVERIFY(form->Edit_komp_prov_chislo->isReadOnly());
-  QVERIFY(!form->Button_komp_prov_vvesti->isEnabled());
+  QCOMPARE(uitest::LogLines(window->komp.log), lines);
+  QCOMPARE(window->komp.proposal->text(), Proposal("0132"));
+  QVERIFY(window->komp.secret->isReadOnly());
+  QVERIFY(!window->komp.enter->isEnabled());
   // Back in the bulls field with the last answer selected: typing replaces it.
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_b"));
-  QCOMPARE(form->Edit_komp_game_b->selectedText(), QStringLiteral("2"));
+  QCOMPARE(NameOf(Focus()), NameOf(window->komp.bulls));
+  QCOMPARE(window->komp.bulls->selectedText(), QStringLiteral("2"));
   Type(QStringLiteral("4"));
-  QVERIFY(TabTo(QStringLiteral("Edit_komp_game_k")));
+  QVERIFY(TabTo(window->komp.cows));
   Type(QStringLiteral("0"));
-  QCOMPARE(form->Edit_komp_game_b->text(), QStringLiteral("4"));
-  QCOMPARE(form->Edit_komp_game_k->text(), QStringLiteral("0"));
+  QCOMPARE(window->komp.bulls->text(), QStringLiteral("4"));
+  QCOMPARE(window->komp.cows->text(), QStringLiteral("0"));
 
   // The answer from the cows field this time.
   clock->Set(14, 5, 31);
   Press(enter);
   lines << "14:05:31" + KompAnswered("4", "0") << KompFoundLine("0132") << KompMoves(2)
         << KompSpent("00:00:22");
-  QCOMPARE(uitest::LogLines(form->Memo_komp_hod), lines);
-  QCOMPARE(form->Edit_komp_variant->text(), KompFound("0132"));
-  QVERIFY(!form->Button_komp_nextshag->isEnabled());
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Button_komp_newgame"));
-  QCOMPARE(SelectedReadOnlyFields(form->TabSheet1), QStringList());
+  QCOMPARE(uitest::LogLines(window->komp.log), lines);
+  QCOMPARE(window->komp.proposal->text(), KompFound("0132"));
+  QVERIFY(!window->komp.next->isEnabled());
+  QCOMPARE(NameOf(Focus()), NameOf(window->komp.newgame));
+  QCOMPARE(SelectedReadOnlyFields(window->frame.kompTab), QStringList());
   QCOMPARE(boxes->Texts(), QStringList());
 
   // And the next game starts from where the focus rests.
   Press(enter);
-  QCOMPARE(uitest::LogLines(form->Memo_komp_hod).size(), 3);
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_komp_game_b"));
+  QCOMPARE(uitest::LogLines(window->komp.log).size(), 3);
+  QCOMPARE(NameOf(Focus()), NameOf(window->komp.bulls));
 }
 
 void KeyboardPlayTest::humanGamesByKeysAlone_data() {
@@ -222,34 +220,34 @@ void KeyboardPlayTest::humanGamesByKeysAlone_data() {
 void KeyboardPlayTest::humanGamesByKeysAlone() {
   const EnterKey enter = FetchEnterKey();
 
-  QVERIFY(TabTo(QStringLiteral("Edit_komp_game_b")));
+  QVERIFY(TabTo(window->komp.bulls));
   Key(Qt::Key_Tab, Qt::ControlModifier);
-  QCOMPARE(form->game->currentWidget(), form->TabSheet2);
+  QCOMPARE(window->frame.tabs->currentWidget(), window->frame.chelTab);
   DrawNext(8301);
   clock->Set(14, 5, 0);
-  QVERIFY(TabTo(QStringLiteral("Button_chel_newgame")));
+  QVERIFY(TabTo(window->chel.newgame));
   Press(enter);
   QStringList lines{"14:05:00" + kChelStarted};
-  QCOMPARE(uitest::LogLines(form->Memo_chel_hod), lines);
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_chel_variant"));
+  QCOMPARE(uitest::LogLines(window->chel.log), lines);
+  QCOMPARE(NameOf(Focus()), NameOf(window->chel.guess));
 
   clock->Set(14, 5, 20);
   Type(QStringLiteral("1208"));
   Press(enter);
-  QCOMPARE(form->Edit_chel_b->text(), QStringLiteral("1"));
-  QCOMPARE(form->Edit_chel_k->text(), QStringLiteral("2"));
+  QCOMPARE(window->chel.bulls->text(), QStringLiteral("1"));
+  QCOMPARE(window->chel.cows->text(), QStringLiteral("2"));
   lines << "14:05:20" + ChelGuessed("1208") << ChelCounts("1", "2");
-  QCOMPARE(uitest::LogLines(form->Memo_chel_hod), lines);
+  QCOMPARE(uitest::LogLines(window->chel.log), lines);
   // The guess stays, selected, so that the next one is typed over it.
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_chel_variant"));
-  QCOMPARE(form->Edit_chel_variant->selectedText(), QStringLiteral("1208"));
+  QCOMPARE(NameOf(Focus()), NameOf(window->chel.guess));
+  QCOMPARE(window->chel.guess->selectedText(), QStringLiteral("1208"));
 
   Type(QStringLiteral("11"));
   Press(enter);
   QCOMPARE(boxes->Texts(), QStringList{kGuessBox});
-  QCOMPARE(uitest::LogLines(form->Memo_chel_hod), lines);
-  QTRY_COMPARE(NameOf(Focus()), QStringLiteral("Edit_chel_variant"));
-  QCOMPARE(form->Edit_chel_variant->text(), QStringLiteral("11"));
+  QCOMPARE(uitest::LogLines(window->chel.log), lines);
+  QTRY_COMPARE(NameOf(Focus()), NameOf(window->chel.guess));
+  QCOMPARE(window->chel.guess->text(), QStringLiteral("11"));
 
   Key(Qt::Key_Backspace);
   Key(Qt::Key_Backspace);
@@ -258,27 +256,27 @@ void KeyboardPlayTest::humanGamesByKeysAlone() {
   Press(enter);
   lines << "14:06:01" + ChelGuessed("8301") << ChelCounts("4", "0") << ChelWon("8301")
         << ChelWonIn(2, "00:01:01");
-  QCOMPARE(uitest::LogLines(form->Memo_chel_hod), lines);
-  QVERIFY(!form->Button_chel_nextshag->isEnabled());
-  QVERIFY(!form->Button_slabo->isEnabled());
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Button_chel_newgame"));
-  QCOMPARE(SelectedReadOnlyFields(form->TabSheet2), QStringList());
+  QCOMPARE(uitest::LogLines(window->chel.log), lines);
+  QVERIFY(!window->chel.next->isEnabled());
+  QVERIFY(!window->chel.giveUp->isEnabled());
+  QCOMPARE(NameOf(Focus()), NameOf(window->chel.newgame));
+  QCOMPARE(SelectedReadOnlyFields(window->frame.chelTab), QStringList());
 
   // A second game, given up by "Надоело" reached by Tab.
   DrawNext(123);
   clock->Set(14, 7, 0);
   Press(enter);
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Edit_chel_variant"));
-  QCOMPARE(form->Edit_chel_variant->text(), QString());
-  QVERIFY(TabTo(QStringLiteral("Button_slabo")));
+  QCOMPARE(NameOf(Focus()), NameOf(window->chel.guess));
+  QCOMPARE(window->chel.guess->text(), QString());
+  QVERIFY(TabTo(window->chel.giveUp));
   clock->Set(14, 7, 30);
   Press(enter);
-  QCOMPARE(form->Edit_chel_slabo->text(), QStringLiteral("0123"));
-  QCOMPARE(uitest::LogLines(form->Memo_chel_hod),
+  QCOMPARE(window->chel.revealed->text(), QStringLiteral("0123"));
+  QCOMPARE(uitest::LogLines(window->chel.log),
            QStringList({"14:07:00" + kChelStarted, "14:07:30" + ChelGaveUp("00:00:30")}));
-  QVERIFY(!form->Button_chel_nextshag->isEnabled());
-  QCOMPARE(NameOf(Focus()), QStringLiteral("Button_chel_newgame"));
-  QCOMPARE(SelectedReadOnlyFields(form->TabSheet2), QStringList());
+  QVERIFY(!window->chel.next->isEnabled());
+  QCOMPARE(NameOf(Focus()), NameOf(window->chel.newgame));
+  QCOMPARE(SelectedReadOnlyFields(window->frame.chelTab), QStringList());
   QCOMPARE(boxes->Texts(), QStringList{kGuessBox});
 }
 
@@ -302,21 +300,21 @@ void KeyboardPlayTest::gameEndPutsFocusOnNewGame() {
   QFETCH(bool, byMouse);
 
   const bool komp = ending.startsWith(QLatin1String("computer"));
-  QWidget* page = komp ? form->TabSheet1 : form->TabSheet2;
-  QPushButton* newgame = komp ? form->Button_komp_newgame : form->Button_chel_newgame;
-  QPushButton* last = komp ? form->Button_komp_nextshag : form->Button_chel_nextshag;
+  QWidget* page = komp ? window->frame.kompTab : window->frame.chelTab;
+  QPushButton* newgame = komp ? window->komp.newgame : window->chel.newgame;
+  QPushButton* last = komp ? window->komp.next : window->chel.next;
   window->ChoosePage(page);
   DrawNext(8301);
   Click(newgame);
   if (komp) {
-    ClickIndicator(form->CheckBox_proverka);  // any answer is taken
+    ClickIndicator(window->komp.check);  // any answer is taken
     const bool found = ending.contains(QLatin1String("finds"));
-    TypeOver(form->Edit_komp_game_b, found ? QStringLiteral("4") : QStringLiteral("3"));
-    TypeOver(form->Edit_komp_game_k, found ? QStringLiteral("0") : QStringLiteral("1"));
+    TypeOver(window->komp.bulls, found ? QStringLiteral("4") : QStringLiteral("3"));
+    TypeOver(window->komp.cows, found ? QStringLiteral("0") : QStringLiteral("1"));
   } else if (ending.contains(QLatin1String("guesses"))) {
-    TypeOver(form->Edit_chel_variant, QStringLiteral("8301"));
+    TypeOver(window->chel.guess, QStringLiteral("8301"));
   } else {
-    last = form->Button_slabo;
+    last = window->chel.giveUp;
   }
   if (byMouse) {
     Click(last);
@@ -328,22 +326,21 @@ void KeyboardPlayTest::gameEndPutsFocusOnNewGame() {
   QCOMPARE(NameOf(Focus()), newgame->objectName());
   QCOMPARE(SelectedReadOnlyFields(page), QStringList());
   // The game is over: no proposal is shown, no guess taken.
-  QVERIFY(komp ? !form->Edit_komp_variant->text().startsWith(u'A')
-               : !form->Button_chel_nextshag->isEnabled());
+  QVERIFY(komp ? !window->komp.proposal->text().startsWith(u'A') : !window->chel.next->isEnabled());
   QCOMPARE(boxes->Texts(), QStringList());
 }
 
 void KeyboardPlayTest::enterDoesNothingWhileItsButtonIsDisabled_data() {
-  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("field");  // the fixture's part and name for it
   QTest::addColumn<bool>("afterAGame");
   QTest::addColumn<QString>("text");
 
-  QTest::newRow("bulls before the first game") << "Edit_komp_game_b" << false << "4";
-  QTest::newRow("cows before the first game") << "Edit_komp_game_k" << false << "0";
-  QTest::newRow("secret before the first game") << "Edit_komp_prov_chislo" << false << "0132";
-  QTest::newRow("guess before the first game") << "Edit_chel_variant" << false << "1234";
-  QTest::newRow("cows after a game won") << "Edit_komp_game_k" << true << "0";
-  QTest::newRow("guess after a game won") << "Edit_chel_variant" << true << "1234";
+  QTest::newRow("bulls before the first game") << "komp.bulls" << false << "4";
+  QTest::newRow("cows before the first game") << "komp.cows" << false << "0";
+  QTest::newRow("secret before the first game") << "komp.secret" << false << "0132";
+  QTest::newRow("guess before the first game") << "chel.guess" << false << "1234";
+  QTest::newRow("cows after a game won") << "komp.cows" << true << "0";
+  QTest::newRow("guess after a game won") << "chel.guess" << true << "1234";
 }
 
 // The key does what the button does, and a disabled button does nothing: no box, no line, no
@@ -353,39 +350,39 @@ void KeyboardPlayTest::enterDoesNothingWhileItsButtonIsDisabled() {
   QFETCH(bool, afterAGame);
   QFETCH(QString, text);
 
-  const bool komp = field.startsWith(QLatin1String("Edit_komp"));
-  window->ChoosePage(komp ? form->TabSheet1 : form->TabSheet2);
+  const bool komp = field.startsWith(QLatin1String("komp."));
+  window->ChoosePage(komp ? window->frame.kompTab : window->frame.chelTab);
   if (afterAGame) {
     DrawNext(1234);
     if (komp) {
-      Click(form->Button_komp_newgame);
-      ClickIndicator(form->CheckBox_proverka);
-      TypeOver(form->Edit_komp_game_b, QStringLiteral("4"));
-      TypeOver(form->Edit_komp_game_k, QStringLiteral("0"));
-      Click(form->Button_komp_nextshag);
-      QVERIFY(!form->Button_komp_nextshag->isEnabled());
+      Click(window->komp.newgame);
+      ClickIndicator(window->komp.check);
+      TypeOver(window->komp.bulls, QStringLiteral("4"));
+      TypeOver(window->komp.cows, QStringLiteral("0"));
+      Click(window->komp.next);
+      QVERIFY(!window->komp.next->isEnabled());
     } else {
-      Click(form->Button_chel_newgame);
-      TypeOver(form->Edit_chel_variant, QStringLiteral("1234"));
-      Click(form->Button_chel_nextshag);
-      QVERIFY(!form->Button_chel_nextshag->isEnabled());
+      Click(window->chel.newgame);
+      TypeOver(window->chel.guess, QStringLiteral("1234"));
+      Click(window->chel.next);
+      QVERIFY(!window->chel.next->isEnabled());
     }
   }
-  auto* edit = Find<QLineEdit>(form, qPrintable(field));
+  auto* edit = window->Control<QLineEdit>(field);
   QVERIFY(edit != nullptr);
   TypeOver(edit, text);
   QCOMPARE(edit->text(), text);
-  const QStringList before = Snapshot(form);
-  const int moves = komp ? form->engine.KompMoves : form->ChelMoves;
+  const QStringList before = Snapshot(&window->form);
+  const int moves = komp ? window->form.engine.KompMoves : window->form.ChelMoves;
 
   for (const EnterKey enter :
        {EnterKey{Qt::Key_Return, Qt::NoModifier}, EnterKey{Qt::Key_Enter, Qt::KeypadModifier}}) {
     Press(enter);
   }
   QCOMPARE(boxes->Texts(), QStringList());
-  QCOMPARE(Snapshot(form), before);
-  QCOMPARE(komp ? form->engine.KompMoves : form->ChelMoves, moves);
-  QCOMPARE(NameOf(Focus()), field);
+  QCOMPARE(Snapshot(&window->form), before);
+  QCOMPARE(komp ? window->form.engine.KompMoves : window->form.ChelMoves, moves);
+  QCOMPARE(NameOf(Focus()), NameOf(edit));
 }
 
 void KeyboardPlayTest::focusedButtonTakesReturnAndEnterAsSpace_data() {
@@ -411,18 +408,18 @@ void KeyboardPlayTest::focusedButtonTakesReturnAndEnterAsSpace() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
 
-  Click(form->Button_komp_newgame);
-  TypeOver(form->Edit_komp_prov_chislo, QStringLiteral("0132"));
-  Click(form->Button_komp_prov_start);
-  Click(form->Button_chel_newgame);
+  Click(window->komp.newgame);
+  TypeOver(window->komp.secret, QStringLiteral("0132"));
+  Click(window->komp.compute);
+  Click(window->chel.newgame);
   // One repeat keeps "Тест" short.
-  uitest::PressKey(form->TrackBar_test, Qt::Key_Home);
+  uitest::PressKey(window->bench.repeats, Qt::Key_Home);
 
-  auto* target = Find<QPushButton>(form, qPrintable(button));
+  auto* target = Find<QPushButton>(&window->form, qPrintable(button));
   QVERIFY(target != nullptr);
   QVERIFY(target->isEnabled());
   for (QWidget* w = target; w != nullptr; w = w->parentWidget()) {
-    if (w->parentWidget() != nullptr && w->parentWidget()->parentWidget() == form->game) {
+    if (w->parentWidget() != nullptr && w->parentWidget()->parentWidget() == window->frame.tabs) {
       window->ChoosePage(w);
     }
   }
@@ -438,7 +435,7 @@ void KeyboardPlayTest::heldKeyPressesOnce_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
 
-  for (const char* control : {"Button_komp_nextshag", "Edit_komp_game_b", "Edit_chel_variant"}) {
+  for (const char* control : {"komp.next", "komp.bulls", "chel.guess"}) {
     const QString name = QString::fromLatin1(control);
     QTest::newRow(qPrintable(name + QStringLiteral(", Return")))
         << name << int(Qt::Key_Return) << int(Qt::NoModifier);
@@ -453,18 +450,18 @@ void KeyboardPlayTest::heldKeyPressesOnce() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
 
-  const bool komp = control.contains(QLatin1String("komp"));
-  window->ChoosePage(komp ? form->TabSheet1 : form->TabSheet2);
+  const bool komp = control.startsWith(QLatin1String("komp."));
+  window->ChoosePage(komp ? window->frame.kompTab : window->frame.chelTab);
   DrawNext(9876);
-  Click(komp ? form->Button_komp_newgame : form->Button_chel_newgame);
+  Click(komp ? window->komp.newgame : window->chel.newgame);
   if (komp) {
-    ClickIndicator(form->CheckBox_proverka);
-    TypeOver(form->Edit_komp_game_b, QStringLiteral("0"));
-    TypeOver(form->Edit_komp_game_k, QStringLiteral("0"));
+    ClickIndicator(window->komp.check);
+    TypeOver(window->komp.bulls, QStringLiteral("0"));
+    TypeOver(window->komp.cows, QStringLiteral("0"));
   } else {
-    TypeOver(form->Edit_chel_variant, QStringLiteral("1234"));
+    TypeOver(window->chel.guess, QStringLiteral("1234"));
   }
-  auto* target = Find<QWidget>(form, qPrintable(control));
+  auto* target = window->Control(control);
   QVERIFY(target != nullptr);
   target->setFocus(Qt::TabFocusReason);
 
@@ -484,7 +481,7 @@ void KeyboardPlayTest::heldKeyPressesOnce() {
   }
   if (!QTest::currentTestFailed()) send(QEvent::KeyRelease, false);
 
-  QCOMPARE(komp ? form->engine.KompMoves : form->ChelMoves, 1);
+  QCOMPARE(komp ? window->form.engine.KompMoves : window->form.ChelMoves, 1);
   QCOMPARE(boxes->Texts(), QStringList());
 }
 
@@ -508,17 +505,19 @@ void KeyboardPlayTest::splashButtonTakesReturn() {
       Form1 = nullptr;
       Form2 = nullptr;
     }
-  } windows(form, &splash);
-  form->hide();
+  } windows(&window->form, &splash);
+  window->form.hide();
   splash.show();
   splash.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&splash));
   for (int step = 0; step < 3; ++step) splash.Timer1Timer();
-  QCOMPARE(Focus(), splash.Button1);
+  const uitest::SplashControls shown(splash);
+  QVERIFY(shown.Complete());
+  QCOMPARE(Focus(), shown.next);
 
   Press(enter);
   QVERIFY(!splash.isVisible());
-  QVERIFY(form->isVisible());
+  QVERIFY(window->form.isVisible());
 }
 
 void KeyboardPlayTest::focusComesBackAfterErrorBox_data() {
@@ -533,39 +532,39 @@ void KeyboardPlayTest::focusComesBackAfterErrorBox_data() {
   const QStringList both{kCountsBox, kSecretBox};
   // clang-format off
   QTest::newRow("Return in the bulls field, both boxes")
-      << "komp" << "" << "Edit_komp_game_b" << "Return" << "Edit_komp_game_b" << both
-      << "Edit_komp_game_b";
+      << "komp" << "" << "komp.bulls" << "Return" << "komp.bulls" << both
+      << "komp.bulls";
   QTest::newRow("Enter in the cows field, a miscount")
-      << "komp" << "Edit_komp_prov_chislo=0132;Edit_komp_game_b=2;Edit_komp_game_k=1"
-      << "Edit_komp_game_k" << "Enter" << "Edit_komp_game_k" << QStringList{kMiscountBox}
-      << "Edit_komp_game_k";
+      << "komp" << "komp.secret=0132;komp.bulls=2;komp.cows=1"
+      << "komp.cows" << "Enter" << "komp.cows" << QStringList{kMiscountBox}
+      << "komp.cows";
   QTest::newRow("Return in the secret field, no number")
-      << "komp" << "Edit_komp_prov_chislo=число" << "Edit_komp_prov_chislo" << "Return"
-      << "Edit_komp_prov_chislo" << QStringList{kComputeBox} << "Edit_komp_prov_chislo";
+      << "komp" << "komp.secret=число" << "komp.secret" << "Return"
+      << "komp.secret" << QStringList{kComputeBox} << "komp.secret";
   QTest::newRow("Return on the focused Далее")
-      << "komp" << "" << "Button_komp_nextshag" << "Return" << "Button_komp_nextshag" << both
-      << "Button_komp_nextshag";
+      << "komp" << "" << "komp.next" << "Return" << "komp.next" << both
+      << "komp.next";
   // A click gives the button the focus before it is pressed; the box gives it back there.
   QTest::newRow("Далее clicked from the cows field")
-      << "komp" << "" << "Button_komp_nextshag" << "mouse" << "Edit_komp_game_k" << both
-      << "Button_komp_nextshag";
+      << "komp" << "" << "komp.next" << "mouse" << "komp.cows" << both
+      << "komp.next";
   // Where buttons take no focus from a click, the focus was, and stays, in the field.
   QTest::newRow("Далее without click focus clicked from the cows field")
-      << "komp" << "" << "Button_komp_nextshag" << "mouse, no click focus" << "Edit_komp_game_k"
-      << both << "Edit_komp_game_k";
+      << "komp" << "" << "komp.next" << "mouse, no click focus" << "komp.cows"
+      << both << "komp.cows";
   QTest::newRow("Рассчитать without click focus clicked from the secret field")
-      << "komp" << "Edit_komp_prov_chislo=12" << "Button_komp_prov_start"
-      << "mouse, no click focus" << "Edit_komp_prov_chislo" << QStringList{kComputeBox}
-      << "Edit_komp_prov_chislo";
+      << "komp" << "komp.secret=12" << "komp.compute"
+      << "mouse, no click focus" << "komp.secret" << QStringList{kComputeBox}
+      << "komp.secret";
   QTest::newRow("Return in the guess field")
-      << "chel" << "Edit_chel_variant=11" << "Edit_chel_variant" << "Return"
-      << "Edit_chel_variant" << QStringList{kGuessBox} << "Edit_chel_variant";
+      << "chel" << "chel.guess=11" << "chel.guess" << "Return"
+      << "chel.guess" << QStringList{kGuessBox} << "chel.guess";
   QTest::newRow("Далее clicked from the guess field")
-      << "chel" << "Edit_chel_variant=0" << "Button_chel_nextshag" << "mouse"
-      << "Edit_chel_variant" << QStringList{kGuessBox} << "Button_chel_nextshag";
+      << "chel" << "chel.guess=0" << "chel.next" << "mouse"
+      << "chel.guess" << QStringList{kGuessBox} << "chel.next";
   QTest::newRow("Далее without click focus clicked from the guess field")
-      << "chel" << "Edit_chel_variant=0" << "Button_chel_nextshag" << "mouse, no click focus"
-      << "Edit_chel_variant" << QStringList{kGuessBox} << "Edit_chel_variant";
+      << "chel" << "chel.guess=0" << "chel.next" << "mouse, no click focus"
+      << "chel.guess" << QStringList{kGuessBox} << "chel.guess";
   // clang-format on
 }
 
@@ -581,20 +580,21 @@ void KeyboardPlayTest::focusComesBackAfterErrorBox() {
   QFETCH(QString, focusAfter);
 
   const bool komp = page == QLatin1String("komp");
-  window->ChoosePage(komp ? form->TabSheet1 : form->TabSheet2);
+  window->ChoosePage(komp ? window->frame.kompTab : window->frame.chelTab);
   // A known proposal: drawn from the clock-seeded generator, one in 70 (0124, 0143, ...) made
   // the miscount row's "2 bulls, 1 cow" against 0132 the right answer, and no box came.
   DrawNext(5678);
-  Click(komp ? form->Button_komp_newgame : form->Button_chel_newgame);
+  Click(komp ? window->komp.newgame : window->chel.newgame);
   for (const QString& entry : setup.split(u';', Qt::SkipEmptyParts)) {
     const QStringList parts = entry.split(u'=');
-    auto* edit = Find<QLineEdit>(form, qPrintable(parts.at(0)));
+    auto* edit = window->Control<QLineEdit>(parts.at(0));
     QVERIFY(edit != nullptr);
     TypeOver(edit, parts.at(1));
   }
-  auto* source = Find<QWidget>(form, qPrintable(from));
-  auto* before = Find<QWidget>(form, qPrintable(focusBefore));
-  QVERIFY(source != nullptr && before != nullptr);
+  auto* source = window->Control(from);
+  auto* before = window->Control(focusBefore);
+  auto* after = window->Control(focusAfter);
+  QVERIFY(source != nullptr && before != nullptr && after != nullptr);
   before->setFocus(Qt::TabFocusReason);
   QCOMPARE(Focus(), before);
 
@@ -610,8 +610,8 @@ void KeyboardPlayTest::focusComesBackAfterErrorBox() {
   QCOMPARE(boxes->Texts(), texts);
   QVERIFY(boxes->AllAreErrorBoxes());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
-  QTRY_VERIFY(form->isActiveWindow());
-  QTRY_COMPARE(NameOf(Focus()), focusAfter);
+  QTRY_VERIFY(window->form.isActiveWindow());
+  QTRY_COMPARE(NameOf(Focus()), NameOf(after));
 }
 
 QTEST_MAIN(KeyboardPlayTest)

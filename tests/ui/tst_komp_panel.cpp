@@ -21,14 +21,9 @@ namespace {
 using namespace testsupport;
 
 // The panel's controls in the order the check box switches them.
-QList<QWidget*> PanelControls(QWidget* root) {
-  QList<QWidget*> controls;
-  for (const char* name :
-       {"komp_proverka", "Label4", "Edit_komp_prov_chislo", "Button_komp_prov_start", "Label5",
-        "Edit_komp_prov_b", "Label6", "Edit_komp_prov_k"}) {
-    controls << uitest::Find<QWidget>(root, name);
-  }
-  return controls;
+QList<QWidget*> PanelControls(const KompPage& p) {
+  return {p.panel,         p.secretLabel,       p.secret,      p.compute, p.computedBullsLabel,
+          p.computedBulls, p.computedCowsLabel, p.computedCows};
 }
 
 // The width the control's own text needs, beside its indicator or inside its frame.
@@ -109,7 +104,7 @@ void KompPanelTest::startsBeforeTheFirstGame() {
 void KompPanelTest::textsFitAndControlsStayApart() {
   KompPage p;
   QVERIFY(p.Show());
-  QWidget* page = uitest::Find<QWidget>(&p.form, "TabSheet1");
+  QWidget* page = p.frame.kompTab;
   QVERIFY(page);
 
   QList<QWidget*> containers{page};
@@ -169,12 +164,12 @@ void KompPanelTest::switchingOffAndOnKeepsEnterDisabled() {
 
   ClickIndicator(p.check);
   QVERIFY(!p.check->isChecked());
-  for (QWidget* w : PanelControls(&p.form)) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+  for (QWidget* w : PanelControls(p)) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
   QVERIFY(!p.enter->isEnabled());
 
   ClickIndicator(p.check);
   QVERIFY(p.check->isChecked());
-  for (QWidget* w : PanelControls(&p.form)) QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+  for (QWidget* w : PanelControls(p)) QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
   QVERIFY(!p.enter->isEnabled());
 
   // Only enabled states changed.
@@ -219,7 +214,7 @@ void KompPanelTest::newGameWithVerificationOffLeavesThePanelOff() {
   ClickIndicator(p.check);
 
   Click(p.newgame);
-  for (QWidget* w : PanelControls(&p.form)) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+  for (QWidget* w : PanelControls(p)) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
   QVERIFY(!p.enter->isEnabled());
   QCOMPARE(p.secret->text(), QString());
   QVERIFY(!p.secret->isReadOnly());

@@ -38,6 +38,7 @@
 
 #include "support/designtexts.h"
 #include "support/oracle.h"
+#include "support/pages.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
@@ -400,6 +401,8 @@ class RandomPlayTest : public QObject {
   std::unique_ptr<uitest::FixedClock> clock_;
   std::unique_ptr<uitest::BoxCatcher> boxes_;
   std::unique_ptr<TForm1> form_;
+  // The window's controls, found again in each new window.
+  std::unique_ptr<uitest::WindowControls> controls_;
   Model model_;
   int second_ = 0;  // the clock, in seconds of the day
   QString detail_;
@@ -483,7 +486,7 @@ void RandomPlayTest::carelessUserKeepsEveryRuleOfTheWindow() {
 
     detail_.clear();
     how_.clear();
-    const QString pageName = form_->game->tabText(model_.page);
+    const QString pageName = controls_->frame.tabs->tabText(model_.page);
     Expected e;
     (this->*action.run)(e);
     const QString step = QStringLiteral("#%1 %2: %3 %4%5")
@@ -579,11 +582,11 @@ QString RandomPlayTest::RandomText(bool count) {
 QPlainTextEdit* RandomPlayTest::Memo(int log) const {
   switch (log) {
     case kKompLog:
-      return form_->Memo_komp_hod;
+      return controls_->komp.log;
     case kChelLog:
-      return form_->Memo_chel_hod;
+      return controls_->chel.log;
     default:
-      return form_->Memo_Test;
+      return controls_->bench.log;
   }
 }
 
@@ -600,6 +603,8 @@ void RandomPlayTest::NewWindow() {
   form_.reset();
   form_ = std::make_unique<TForm1>();
   Form1 = form_.get();
+  controls_ = std::make_unique<uitest::WindowControls>(*form_);
+  QVERIFY(controls_->Complete());
   // The window's draws follow the run's seed, so that a run replays exactly.
   form_->engine.Random.Seed(rng_());
   form_->show();
@@ -663,15 +668,15 @@ void RandomPlayTest::PressEnterIn(QLineEdit* field) {
 
 void RandomPlayTest::SwitchPage(Expected&) {
   const int page = Pick(std::array<int, kPageCount>{4, 3, 2, 1, 1});
-  uitest::ChooseTab(form_->game, form_->game->widget(page));
+  uitest::ChooseTab(controls_->frame.tabs, controls_->frame.tabs->widget(page));
   model_.page = page;
-  detail_ = form_->game->tabText(page);
+  detail_ = controls_->frame.tabs->tabText(page);
 }
 
 void RandomPlayTest::LeaveWindow(Expected& e) {
-  QPushButton* const exits[kPageCount] = {form_->Button_komp_exit, form_->Button_chel_exit,
-                                          form_->Button_test_exit, form_->Button_spravkaexit,
-                                          form_->Button_sozdexit};
+  QPushButton* const exits[kPageCount] = {controls_->komp.exit, controls_->chel.exit,
+                                          controls_->bench.exit, controls_->frame.helpExit,
+                                          controls_->frame.creatorsExit};
   if (Uniform(4) == 0) {
     detail_ = QStringLiteral("by the close box");
     form_->close();
@@ -694,21 +699,21 @@ void RandomPlayTest::TypeIntoField(Expected&) {
   QList<Field> fields;
   if (model_.page == kKompPage) {
     KompModel& m = model_.komp;
-    fields = {{form_->Edit_komp_game_b, &m.bulls, false, true},
-              {form_->Edit_komp_game_k, &m.cows, false, true},
-              {form_->Edit_komp_variant, nullptr, true, false}};
+    fields = {{controls_->komp.bulls, &m.bulls, false, true},
+              {controls_->komp.cows, &m.cows, false, true},
+              {controls_->komp.proposal, nullptr, true, false}};
     // The panel's fields cannot be reached while verification is off.
     if (m.verification) {
-      fields.append({{form_->Edit_komp_prov_chislo, &m.secret, m.secretLocked, false},
-                     {form_->Edit_komp_prov_b, nullptr, true, true},
-                     {form_->Edit_komp_prov_k, nullptr, true, true}});
+      fields.append({{controls_->komp.secret, &m.secret, m.secretLocked, false},
+                     {controls_->komp.computedBulls, nullptr, true, true},
+                     {controls_->komp.computedCows, nullptr, true, true}});
     }
   } else {
     ChelModel& m = model_.chel;
-    fields = {{form_->Edit_chel_variant, &m.guess, false, false},
-              {form_->Edit_chel_b, nullptr, true, true},
-              {form_->Edit_chel_k, nullptr, true, true},
-              {form_->Edit_chel_slabo, nullptr, true, false}};
+    fields = {{controls_->chel.guess, &m.guess, false, false},
+              {controls_->chel.bulls, nullptr, true, true},
+              {controls_->chel.cows, nullptr, true, true},
+              {controls_->chel.revealed, nullptr, true, false}};
   }
   // Mostly the fields that take text; the read-only ones get a try now and then.
   std::vector<int> weights;
@@ -732,8 +737,8 @@ void RandomPlayTest::TypeCounts(Expected&) {
   auto text = [this](int n) {
     return (Uniform(6) == 0 ? QStringLiteral("0") : QString()) + QString::number(n);
   };
-  Type(form_->Edit_komp_game_b, text(s.bulls), &m.bulls, false);
-  Type(form_->Edit_komp_game_k, text(s.cows), &m.cows, false);
+  Type(controls_->komp.bulls, text(s.bulls), &m.bulls, false);
+  Type(controls_->komp.cows, text(s.cows), &m.cows, false);
   detail_ = QStringLiteral("\"%1\", \"%2\" for %3 against %4%5")
                 .arg(m.bulls, m.cows, rules::Format(m.current), rules::Format(m.inMind),
                      honest ? QString() : QStringLiteral(", careless"));
@@ -743,11 +748,11 @@ void RandomPlayTest::TypeSecretInMind(Expected&) {
   KompModel& m = model_.komp;
   if (!m.verification) return;  // the field is disabled
   const QString text = Uniform(2) == 0 ? rules::Format(m.inMind) : QString::number(m.inMind);
-  Type(form_->Edit_komp_prov_chislo, text, &m.secret, m.secretLocked);
+  Type(controls_->komp.secret, text, &m.secret, m.secretLocked);
 }
 
 void RandomPlayTest::KompNext(Expected& e) {
-  Press(form_->Button_komp_nextshag);
+  Press(controls_->komp.next);
   KompStep(e);
 }
 
@@ -755,17 +760,17 @@ void RandomPlayTest::KompNext(Expected& e) {
 // other fields it does nothing.
 void RandomPlayTest::KompReturnInField(Expected& e) {
   KompModel& m = model_.komp;
-  QList<QLineEdit*> fields{form_->Edit_komp_game_b, form_->Edit_komp_game_k,
-                           form_->Edit_komp_variant};
+  QList<QLineEdit*> fields{controls_->komp.bulls, controls_->komp.cows, controls_->komp.proposal};
   // The panel's fields cannot take the focus while verification is off.
   if (m.verification) {
-    fields << form_->Edit_komp_prov_chislo << form_->Edit_komp_prov_b << form_->Edit_komp_prov_k;
+    fields << controls_->komp.secret << controls_->komp.computedBulls
+           << controls_->komp.computedCows;
   }
   QLineEdit* field = fields[Uniform(int(fields.size()))];
   PressEnterIn(field);
-  if (field == form_->Edit_komp_game_b || field == form_->Edit_komp_game_k) {
+  if (field == controls_->komp.bulls || field == controls_->komp.cows) {
     KompStep(e);
-  } else if (field == form_->Edit_komp_prov_chislo) {
+  } else if (field == controls_->komp.secret) {
     KompComputed(e);
   } else {
     e.focus = field;
@@ -811,28 +816,28 @@ void RandomPlayTest::KompStep(Expected& e) {
     ++seen_[m.everyAnswerChecked
                 ? QStringLiteral("(computer found the number, every answer checked)")
                 : QStringLiteral("(computer found the number)")];
-    e.focus = form_->Button_komp_newgame;
+    e.focus = controls_->komp.newgame;
   } else if (m.candidates.empty()) {
     m.state = Komp::Error;
     m.proposal = kKompNoneLeft;
     m.log << kKompNoneLeftLine;
     ++seen_[QStringLiteral("(computer left with no candidate)")];
-    e.focus = form_->Button_komp_newgame;
+    e.focus = controls_->komp.newgame;
   } else {
     m.log << KompLeft(static_cast<qsizetype>(m.candidates.size()));
     TakeProposal(m.candidates);
     m.enterEnabled = false;
     m.proposal = ProposalText(m.current);
     m.log << KompAsks(rules::Format(m.current));
-    e.focus = form_->Edit_komp_game_b;
+    e.focus = controls_->komp.bulls;
     e.focusSelectsAll = true;
   }
 }
 
 void RandomPlayTest::KompNewGame(Expected& e) {
   KompModel& m = model_.komp;
-  Press(form_->Button_komp_newgame);
-  e.focus = form_->Edit_komp_game_b;
+  Press(controls_->komp.newgame);
+  e.focus = controls_->komp.bulls;
   m.bulls.clear();
   m.cows.clear();
   m.moves = 0;
@@ -854,7 +859,7 @@ void RandomPlayTest::KompNewGame(Expected& e) {
 }
 
 void RandomPlayTest::KompCompute(Expected& e) {
-  Press(form_->Button_komp_prov_start);
+  Press(controls_->komp.compute);
   KompComputed(e);
 }
 
@@ -876,7 +881,7 @@ void RandomPlayTest::KompComputed(Expected& e) {
 
 void RandomPlayTest::KompEnter(Expected&) {
   KompModel& m = model_.komp;
-  Press(form_->Button_komp_prov_vvesti);
+  Press(controls_->komp.enter);
   if (!m.enterEnabled) return;
   m.cows = m.computedCows;
   m.bulls = m.computedBulls;
@@ -886,10 +891,10 @@ void RandomPlayTest::KompSwitchVerification(Expected&) {
   KompModel& m = model_.komp;
   // By mouse, or by the space bar once the box has the focus.
   if (Uniform(3) == 0) {
-    form_->CheckBox_proverka->setFocus();
-    uitest::PressKey(form_->CheckBox_proverka, Qt::Key_Space);
+    controls_->komp.check->setFocus();
+    uitest::PressKey(controls_->komp.check, Qt::Key_Space);
   } else {
-    uitest::ClickIndicator(form_->CheckBox_proverka);
+    uitest::ClickIndicator(controls_->komp.check);
   }
   if (m.state == Komp::BeforeFirstGame) return;
   m.verification = !m.verification;
@@ -900,7 +905,7 @@ void RandomPlayTest::KompSwitchVerification(Expected&) {
 
 void RandomPlayTest::KompChooseStyle(Expected&) {
   const int style = Uniform(3);
-  uitest::ClickIndicator(form_->RadioGroup_stil->Items().at(style));
+  uitest::ClickIndicator(controls_->komp.style->Items().at(style));
   model_.komp.style = style;
   detail_ = kStyleNames.at(style);
 }
@@ -910,24 +915,24 @@ void RandomPlayTest::KompChooseStyle(Expected&) {
 void RandomPlayTest::MaybeTypeTheSecret() {
   ChelModel& m = model_.chel;
   if (m.state == Chel::Running && Uniform(12) == 0) {
-    Type(form_->Edit_chel_variant, rules::Format(m.secret), &m.guess, false);
+    Type(controls_->chel.guess, rules::Format(m.secret), &m.guess, false);
   }
 }
 
 void RandomPlayTest::ChelNext(Expected& e) {
   MaybeTypeTheSecret();
-  Press(form_->Button_chel_nextshag);
+  Press(controls_->chel.next);
   ChelStep(e);
 }
 
 // Return in the guess field makes the guess; the other fields are read-only and take none.
 void RandomPlayTest::ChelReturnInField(Expected& e) {
-  QLineEdit* const fields[] = {form_->Edit_chel_variant, form_->Edit_chel_b, form_->Edit_chel_k,
-                               form_->Edit_chel_slabo};
+  QLineEdit* const fields[] = {controls_->chel.guess, controls_->chel.bulls, controls_->chel.cows,
+                               controls_->chel.revealed};
   QLineEdit* field = fields[Pick(std::array<int, 4>{6, 1, 1, 1})];
-  if (field == form_->Edit_chel_variant) MaybeTypeTheSecret();
+  if (field == controls_->chel.guess) MaybeTypeTheSecret();
   PressEnterIn(field);
-  if (field == form_->Edit_chel_variant) {
+  if (field == controls_->chel.guess) {
     ChelStep(e);
   } else {
     e.focus = field;
@@ -954,17 +959,17 @@ void RandomPlayTest::ChelStep(Expected& e) {
     m.state = Chel::Won;
     m.log << ChelWon(rules::Format(m.secret)) << ChelWonIn(m.moves, Elapsed(m.startSecond));
     ++seen_[QStringLiteral("(user found the number)")];
-    e.focus = form_->Button_chel_newgame;
+    e.focus = controls_->chel.newgame;
   } else {
-    e.focus = form_->Edit_chel_variant;
+    e.focus = controls_->chel.guess;
     e.focusSelectsAll = true;
   }
 }
 
 void RandomPlayTest::ChelNewGame(Expected& e) {
   ChelModel& m = model_.chel;
-  Press(form_->Button_chel_newgame);
-  e.focus = form_->Edit_chel_variant;
+  Press(controls_->chel.newgame);
+  e.focus = controls_->chel.guess;
   m.moves = 0;
   m.secret = form_->ChelSecret;
   QVERIFY2(rules::Contains(all_, m.secret), qPrintable(rules::Format(m.secret)));
@@ -979,9 +984,9 @@ void RandomPlayTest::ChelNewGame(Expected& e) {
 
 void RandomPlayTest::ChelGiveUp(Expected& e) {
   ChelModel& m = model_.chel;
-  Press(form_->Button_slabo);
+  Press(controls_->chel.giveUp);
   if (m.state != Chel::Running && m.state != Chel::GivenUp) return;
-  e.focus = form_->Button_chel_newgame;
+  e.focus = controls_->chel.newgame;
   m.state = Chel::GivenUp;
   m.log << Now() + ChelGaveUp(Elapsed(m.startSecond));
 }
@@ -990,7 +995,7 @@ void RandomPlayTest::ChelGiveUp(Expected& e) {
 
 void RandomPlayTest::TestChooseStyle(Expected&) {
   const int style = Uniform(3);
-  uitest::ClickIndicator(form_->RadioGroup_Test->Items().at(style));
+  uitest::ClickIndicator(controls_->bench.style->Items().at(style));
   model_.test.style = style;
   detail_ = kStyleNames.at(style);
 }
@@ -999,12 +1004,12 @@ void RandomPlayTest::TestMoveSlider(Expected&) {
   const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                           Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
   const int presses = 1 + Uniform(4);
-  for (int i = 0; i < presses; ++i) uitest::PressKey(form_->TrackBar_test, keys[Uniform(8)]);
-  detail_ = QStringLiteral("to %1").arg(form_->TrackBar_test->value());
+  for (int i = 0; i < presses; ++i) uitest::PressKey(controls_->bench.repeats, keys[Uniform(8)]);
+  detail_ = QStringLiteral("to %1").arg(controls_->bench.repeats->value());
 }
 
 void RandomPlayTest::TestClear(Expected& e) {
-  Press(form_->Button1);
+  Press(controls_->bench.clear);
   e.cleared[kTestLog] = true;
   model_.test.log = QStringList{kTestGreeting};
 }
@@ -1012,12 +1017,12 @@ void RandomPlayTest::TestClear(Expected& e) {
 void RandomPlayTest::TestRun(Expected& e) {
   TestModel& t = model_.test;
   KompModel& k = model_.komp;
-  uitest::PressKey(form_->TrackBar_test, Qt::Key_Home);
-  QCOMPARE(form_->TrackBar_test->value(), 1);
+  uitest::PressKey(controls_->bench.repeats, Qt::Key_Home);
+  QCOMPARE(controls_->bench.repeats->value(), 1);
   detail_ = kStyleNames.at(t.style);
   // What the run must play: the window's engine as it stands, generator and all.
   const bulls::Engine before = form_->engine;
-  Press(form_->Button_Test);
+  Press(controls_->bench.run);
 
   CheckReport(before, e);
   t.log << e.reported;
@@ -1131,77 +1136,79 @@ void RandomPlayTest::CheckLogs(const std::array<QStringList, kLogCount>& before,
 
 void RandomPlayTest::CheckFrame() {
   QVERIFY(form_->isVisible());
-  QCOMPARE(form_->game->currentIndex(), model_.page);
+  QCOMPARE(controls_->frame.tabs->currentIndex(), model_.page);
 }
 
 void RandomPlayTest::CheckKompPage() {
   const KompModel& m = model_.komp;
   const KompRow& row = *std::find_if(std::begin(kKompStates), std::end(kKompStates),
                                      [&](const KompRow& r) { return r.state == m.state; });
-  QCOMPARE(form_->Button_komp_nextshag->isEnabled(), row.next);
-  QCOMPARE(form_->CheckBox_proverka->isEnabled(), row.checkBoxEnabled);
-  if (row.mustBeChecked) QVERIFY(form_->CheckBox_proverka->isChecked());
-  QVERIFY2(row.proposal.match(form_->Edit_komp_variant->text()).hasMatch(),
-           qPrintable(form_->Edit_komp_variant->text()));
-  QCOMPARE(form_->Edit_komp_variant->text(), m.proposal);
+  QCOMPARE(controls_->komp.next->isEnabled(), row.next);
+  QCOMPARE(controls_->komp.check->isEnabled(), row.checkBoxEnabled);
+  if (row.mustBeChecked) QVERIFY(controls_->komp.check->isChecked());
+  QVERIFY2(row.proposal.match(controls_->komp.proposal->text()).hasMatch(),
+           qPrintable(controls_->komp.proposal->text()));
+  QCOMPARE(controls_->komp.proposal->text(), m.proposal);
 
-  QCOMPARE(form_->CheckBox_proverka->isChecked(), m.verification);
-  QCOMPARE(form_->Button_komp_prov_vvesti->isEnabled(), m.enterEnabled);
-  QCOMPARE(form_->Button_komp_prov_start->isEnabled(), m.computeEnabled);
-  for (QWidget* w :
-       {static_cast<QWidget*>(form_->komp_proverka), static_cast<QWidget*>(form_->Label4),
-        static_cast<QWidget*>(form_->Edit_komp_prov_chislo), static_cast<QWidget*>(form_->Label5),
-        static_cast<QWidget*>(form_->Edit_komp_prov_b), static_cast<QWidget*>(form_->Label6),
-        static_cast<QWidget*>(form_->Edit_komp_prov_k)}) {
+  QCOMPARE(controls_->komp.check->isChecked(), m.verification);
+  QCOMPARE(controls_->komp.enter->isEnabled(), m.enterEnabled);
+  QCOMPARE(controls_->komp.compute->isEnabled(), m.computeEnabled);
+  for (QWidget* w : {static_cast<QWidget*>(controls_->komp.panel),
+                     static_cast<QWidget*>(controls_->komp.secretLabel),
+                     static_cast<QWidget*>(controls_->komp.secret),
+                     static_cast<QWidget*>(controls_->komp.computedBullsLabel),
+                     static_cast<QWidget*>(controls_->komp.computedBulls),
+                     static_cast<QWidget*>(controls_->komp.computedCowsLabel),
+                     static_cast<QWidget*>(controls_->komp.computedCows)}) {
     QVERIFY2(w->isEnabled() == m.verification, qPrintable(w->objectName()));
   }
-  QVERIFY(form_->Button_komp_newgame->isEnabled());
-  QVERIFY(form_->Button_komp_exit->isEnabled());
-  QCOMPARE(form_->RadioGroup_stil->ItemIndex(), m.style);
+  QVERIFY(controls_->komp.newgame->isEnabled());
+  QVERIFY(controls_->komp.exit->isEnabled());
+  QCOMPARE(controls_->komp.style->ItemIndex(), m.style);
 
-  QCOMPARE(form_->Edit_komp_game_b->text(), m.bulls);
-  QCOMPARE(form_->Edit_komp_game_k->text(), m.cows);
-  QCOMPARE(form_->Edit_komp_prov_chislo->text(), m.secret);
-  QCOMPARE(form_->Edit_komp_prov_b->text(), m.computedBulls);
-  QCOMPARE(form_->Edit_komp_prov_k->text(), m.computedCows);
-  QCOMPARE(form_->Edit_komp_prov_chislo->isReadOnly(), m.secretLocked);
-  QVERIFY(!form_->Edit_komp_game_b->isReadOnly() && !form_->Edit_komp_game_k->isReadOnly());
-  QVERIFY(form_->Edit_komp_variant->isReadOnly() && form_->Edit_komp_prov_b->isReadOnly() &&
-          form_->Edit_komp_prov_k->isReadOnly());
+  QCOMPARE(controls_->komp.bulls->text(), m.bulls);
+  QCOMPARE(controls_->komp.cows->text(), m.cows);
+  QCOMPARE(controls_->komp.secret->text(), m.secret);
+  QCOMPARE(controls_->komp.computedBulls->text(), m.computedBulls);
+  QCOMPARE(controls_->komp.computedCows->text(), m.computedCows);
+  QCOMPARE(controls_->komp.secret->isReadOnly(), m.secretLocked);
+  QVERIFY(!controls_->komp.bulls->isReadOnly() && !controls_->komp.cows->isReadOnly());
+  QVERIFY(controls_->komp.proposal->isReadOnly() && controls_->komp.computedBulls->isReadOnly() &&
+          controls_->komp.computedCows->isReadOnly());
 }
 
 void RandomPlayTest::CheckChelPage() {
   const ChelModel& m = model_.chel;
   const ChelRow& row = *std::find_if(std::begin(kChelStates), std::end(kChelStates),
                                      [&](const ChelRow& r) { return r.state == m.state; });
-  QCOMPARE(form_->Button_chel_nextshag->isEnabled(), row.next);
-  QCOMPARE(form_->Button_slabo->isEnabled(), row.giveUp);
-  QCOMPARE(form_->Edit_chel_slabo->text(), row.secretShown ? rules::Format(m.secret) : QString());
-  QVERIFY(form_->Button_chel_newgame->isEnabled());
-  QVERIFY(form_->Button_chel_exit->isEnabled());
+  QCOMPARE(controls_->chel.next->isEnabled(), row.next);
+  QCOMPARE(controls_->chel.giveUp->isEnabled(), row.giveUp);
+  QCOMPARE(controls_->chel.revealed->text(), row.secretShown ? rules::Format(m.secret) : QString());
+  QVERIFY(controls_->chel.newgame->isEnabled());
+  QVERIFY(controls_->chel.exit->isEnabled());
 
-  QCOMPARE(form_->Edit_chel_variant->text(), m.guess);
-  QCOMPARE(form_->Edit_chel_b->text(), m.bulls);
-  QCOMPARE(form_->Edit_chel_k->text(), m.cows);
-  QVERIFY(!form_->Edit_chel_variant->isReadOnly());
-  QVERIFY(form_->Edit_chel_b->isReadOnly() && form_->Edit_chel_k->isReadOnly() &&
-          form_->Edit_chel_slabo->isReadOnly());
+  QCOMPARE(controls_->chel.guess->text(), m.guess);
+  QCOMPARE(controls_->chel.bulls->text(), m.bulls);
+  QCOMPARE(controls_->chel.cows->text(), m.cows);
+  QVERIFY(!controls_->chel.guess->isReadOnly());
+  QVERIFY(controls_->chel.bulls->isReadOnly() && controls_->chel.cows->isReadOnly() &&
+          controls_->chel.revealed->isReadOnly());
 }
 
 void RandomPlayTest::CheckTestPage() {
   const TestModel& t = model_.test;
-  QVERIFY(form_->Button_Test->isEnabled());
-  QVERIFY(form_->Button1->isEnabled());
-  QVERIFY(form_->Button_test_exit->isEnabled());
-  const QSlider* slider = form_->TrackBar_test;
+  QVERIFY(controls_->bench.run->isEnabled());
+  QVERIFY(controls_->bench.clear->isEnabled());
+  QVERIFY(controls_->bench.exit->isEnabled());
+  const QSlider* slider = controls_->bench.repeats;
   QCOMPARE(slider->minimum(), 1);
   QCOMPARE(slider->maximum(), 10);
-  QCOMPARE(form_->Label18->text(), QString::number(slider->value()));
-  QCOMPARE(form_->RadioGroup_Test->ItemIndex(), t.style);
+  QCOMPARE(controls_->bench.repeatsShown->text(), QString::number(slider->value()));
+  QCOMPARE(controls_->bench.style->ItemIndex(), t.style);
   // Before the first run the display is at rest; every run ends at 100%.
   const int percent = t.ran ? 100 : 0;
-  QCOMPARE(form_->StaticText1->text(), Progress(percent));
-  QCOMPARE(form_->ProgressBar_test->value(), percent);
+  QCOMPARE(controls_->bench.progressText->text(), Progress(percent));
+  QCOMPARE(controls_->bench.progress->value(), percent);
 }
 
 // The list stays ascending and within its bounds and holds exactly the numbers that agree with

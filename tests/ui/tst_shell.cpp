@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "support/designtexts.h"
+#include "support/pages.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
@@ -51,13 +52,17 @@ class TestShell : public QObject {
 
  private:
   std::unique_ptr<TForm1> form_;
+  std::unique_ptr<uitest::FrameControls> frame_;
 };
 
 void TestShell::init() {
   form_ = std::make_unique<TForm1>();
+  frame_ = std::make_unique<uitest::FrameControls>(*form_);
+  QVERIFY(frame_->Complete());
 }
 
 void TestShell::cleanup() {
+  frame_.reset();
   form_.reset();
 }
 
@@ -89,54 +94,53 @@ void TestShell::sizeIsPinned() {
   QVERIFY(window != nullptr);
   QCOMPARE(window->minimumSize(), pinned);
   QCOMPARE(window->maximumSize(), pinned);
-  QCOMPARE(form_->game->geometry(), QRect(8, 8, 505, 409));
+  QCOMPARE(frame_->tabs->geometry(), QRect(8, 8, 505, 409));
 }
 
 void TestShell::pages_data() {
   QTest::addColumn<int>("position");
-  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("name");  // the fixture's name for the page
   QTest::addColumn<QString>("caption");
   using testsupport::kPageCaptions;
-  QTest::newRow("1") << 0 << "TabSheet1" << kPageCaptions.at(0);
-  QTest::newRow("2") << 1 << "TabSheet2" << kPageCaptions.at(1);
+  QTest::newRow("1") << 0 << "kompTab" << kPageCaptions.at(0);
+  QTest::newRow("2") << 1 << "chelTab" << kPageCaptions.at(1);
   QTest::newRow("3: the test bench between the games and help")
-      << 2 << "TabSheet5" << kPageCaptions.at(2);
-  QTest::newRow("4") << 3 << "TabSheet3" << kPageCaptions.at(3);
-  QTest::newRow("5") << 4 << "TabSheet4" << kPageCaptions.at(4);
+      << 2 << "benchTab" << kPageCaptions.at(2);
+  QTest::newRow("4") << 3 << "helpTab" << kPageCaptions.at(3);
+  QTest::newRow("5") << 4 << "creatorsTab" << kPageCaptions.at(4);
 }
 
 void TestShell::pages() {
   QFETCH(int, position);
   QFETCH(QString, name);
   QFETCH(QString, caption);
-  QTabWidget* game = form_->game;
+  QTabWidget* game = frame_->tabs;
   QCOMPARE(game->count(), 5);
+  // The page found under its name, and the member of that name (the fixture holds them to each
+  // other).
   QWidget* page = game->widget(position);
-  QCOMPARE(page->objectName(), name);
+  QCOMPARE(page, frame_->Role(name));
   QCOMPARE(game->tabText(position), caption);
   QVERIFY(game->tabIcon(position).isNull());
-  QWidget* member[] = {form_->TabSheet1, form_->TabSheet2, form_->TabSheet5, form_->TabSheet3,
-                       form_->TabSheet4};
-  QCOMPARE(page, member[position]);
 }
 
 void TestShell::firstPageIsActiveAndSwitchingKeepsContents() {
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  QCOMPARE(form_->game->currentWidget(), form_->TabSheet1);
-  const QString help = form_->Memo_spravka->toPlainText();
-  form_->Memo_spravka->verticalScrollBar()->setValue(40);
+  QCOMPARE(frame_->tabs->currentWidget(), frame_->kompTab);
+  const QString help = frame_->help->toPlainText();
+  frame_->help->verticalScrollBar()->setValue(40);
   for (int i : {3, 0, 4, 2, 1, 3}) {
-    uitest::ChooseTab(form_->game, form_->game->widget(i));
+    uitest::ChooseTab(frame_->tabs, frame_->tabs->widget(i));
   }
-  QCOMPARE(form_->Memo_spravka->toPlainText(), help);
-  QCOMPARE(form_->Memo_spravka->verticalScrollBar()->value(), 40);
+  QCOMPARE(frame_->help->toPlainText(), help);
+  QCOMPARE(frame_->help->verticalScrollBar()->value(), 40);
 }
 
 // Seventeen paragraphs parted by single empty lines, each line at most 68 characters, shown in
 // "MS Sans Serif" 10 pt with a vertical scroll bar and wrapped lines.
 void TestShell::helpTextShape() {
-  QPlainTextEdit* memo = form_->Memo_spravka;
+  QPlainTextEdit* memo = frame_->help;
   QCOMPARE(memo->geometry(), QRect(16, 16, 465, 313));
   QCOMPARE(memo->font().family(), QStringLiteral("MS Sans Serif"));
   QCOMPARE(memo->font().pointSize(), 10);
@@ -187,7 +191,7 @@ void TestShell::helpParagraphsGiveTheirFigures_data() {
 void TestShell::helpParagraphsGiveTheirFigures() {
   QFETCH(int, paragraph);
   QFETCH(QStringList, figures);
-  const QStringList paragraphs = Paragraphs(form_->Memo_spravka->toPlainText());
+  const QStringList paragraphs = Paragraphs(frame_->help->toPlainText());
   QVERIFY(paragraph <= paragraphs.size());
   const QString flowing =
       QString(paragraphs[paragraph - 1]).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -199,8 +203,8 @@ void TestShell::helpParagraphsGiveTheirFigures() {
 void TestShell::helpTextCannotBeEdited() {
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  form_->game->setCurrentWidget(form_->TabSheet3);
-  QPlainTextEdit* memo = form_->Memo_spravka;
+  frame_->tabs->setCurrentWidget(frame_->helpTab);
+  QPlainTextEdit* memo = frame_->help;
   const QString before = memo->toPlainText();
   QVERIFY(memo->isReadOnly());
   memo->setFocus();
@@ -217,8 +221,8 @@ void TestShell::helpTextCannotBeEdited() {
 void TestShell::helpScrollsToItsLastParagraph() {
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  form_->game->setCurrentWidget(form_->TabSheet3);
-  QPlainTextEdit* memo = form_->Memo_spravka;
+  frame_->tabs->setCurrentWidget(frame_->helpTab);
+  QPlainTextEdit* memo = frame_->help;
   QScrollBar* bar = memo->verticalScrollBar();
   QVERIFY(bar->maximum() > 0);  // the text is longer than the box
   QCOMPARE(bar->value(), 0);
@@ -235,19 +239,19 @@ void TestShell::helpScrollsToItsLastParagraph() {
 }
 
 void TestShell::creatorsPageHoldsTheLinkAndExit() {
-  QWidget* page = form_->TabSheet4;
+  QWidget* page = frame_->creatorsTab;
   QList<QWidget*> children = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   QCOMPARE(children.size(), 2);
-  QVERIFY(children.contains(form_->Label14));
-  QVERIFY(children.contains(form_->Button_sozdexit));
-  QCOMPARE(form_->Label14->pos(), QPoint(205, 169));
-  QCOMPARE(form_->Label14->text(), bulls::MakerSiteText());
-  QVERIFY(form_->Label14->width() <= 82);
-  QCOMPARE(form_->Button_sozdexit->geometry(), QRect(400, 344, 75, 25));
-  QCOMPARE(form_->Button_sozdexit->text(), testsupport::kExitCaption);
-  QCOMPARE(form_->Button_spravkaexit->geometry(), QRect(408, 344, 75, 25));
-  QCOMPARE(form_->Button_spravkaexit->text(), testsupport::kExitCaption);
-  QCOMPARE(form_->TabSheet3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 2);
+  QVERIFY(children.contains(frame_->link));
+  QVERIFY(children.contains(frame_->creatorsExit));
+  QCOMPARE(frame_->link->pos(), QPoint(205, 169));
+  QCOMPARE(frame_->link->text(), bulls::MakerSiteText());
+  QVERIFY(frame_->link->width() <= 82);
+  QCOMPARE(frame_->creatorsExit->geometry(), QRect(400, 344, 75, 25));
+  QCOMPARE(frame_->creatorsExit->text(), testsupport::kExitCaption);
+  QCOMPARE(frame_->helpExit->geometry(), QRect(408, 344, 75, 25));
+  QCOMPARE(frame_->helpExit->text(), testsupport::kExitCaption);
+  QCOMPARE(frame_->helpTab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 2);
 }
 
 void TestShell::exitOnHelpAndCreatorsPagesClosesTheWindow_data() {
@@ -260,8 +264,8 @@ void TestShell::exitOnHelpAndCreatorsPagesClosesTheWindow() {
   QFETCH(int, page);
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  form_->game->setCurrentIndex(page);
-  QPushButton* exit = page == 3 ? form_->Button_spravkaexit : form_->Button_sozdexit;
+  frame_->tabs->setCurrentIndex(page);
+  QPushButton* exit = page == 3 ? frame_->helpExit : frame_->creatorsExit;
   uitest::Click(exit);
   QVERIFY(!form_->isVisible());
 }

@@ -32,6 +32,7 @@
 #include "layout/contrast.h"
 #include "layout/fonts.h"
 #include "layout/labelsize.h"
+#include "support/pages.h"
 #include "support/schemes.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
@@ -372,8 +373,10 @@ void TestShellFit::textsFitAndReadAtStart() {
   std::unique_ptr<QWidget> window;
   if (splash) {
     auto form = std::make_unique<TForm2>();
-    form->Timer1->stop();
-    form->Button1->show();
+    const uitest::SplashControls c(*form);
+    QVERIFY(c.Complete());
+    c.slideTimer->stop();
+    c.next->show();
     window = std::move(form);
   } else {
     window = std::make_unique<TForm1>();

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "layout/contrast.h"
+#include "support/pages.h"
 #include "support/schemes.h"
 #include "support/uitest.h"
 #include "text/texts.h"
@@ -85,22 +86,27 @@ void TestShellLinks::cleanup() {
 
 void TestShellLinks::AddRows() {
   QTest::addColumn<QString>("which");
-  QTest::newRow("splash window") << "Label2";
-  QTest::newRow("creators page") << "Label14";
+  QTest::newRow("splash window") << "splash.link";
+  QTest::newRow("creators page") << "frame.link";
 }
 
-// Shows the label's window (the creators page in front) and returns the label.
+// Shows the label's window (the creators page in front) and returns the label: "splash.link" or
+// "frame.link", by the fixture's part and name for it.
 bulls::LinkLabel* TestShellLinks::Label(const QString& which) {
-  if (which == QLatin1String("Label2")) {
-    splash_->Timer1->stop();
+  if (which == QLatin1String("splash.link")) {
+    const uitest::SplashControls splash(*splash_);
+    if (!splash.Complete()) return nullptr;
+    splash.slideTimer->stop();
     splash_->show();
     if (!QTest::qWaitForWindowExposed(splash_.get())) return nullptr;
-    return splash_->Label2;
+    return splash.link;
   }
-  game_->game->setCurrentWidget(game_->TabSheet4);
+  const uitest::FrameControls frame(*game_);
+  if (!frame.Complete()) return nullptr;
+  frame.tabs->setCurrentWidget(frame.creatorsTab);
   game_->show();
   if (!QTest::qWaitForWindowExposed(game_.get())) return nullptr;
-  return game_->Label14;
+  return frame.link;
 }
 
 void TestShellLinks::looksLikeALink_data() {
@@ -174,7 +180,8 @@ void TestShellLinks::clickOpensTheMakersSiteAndChangesNothingElse() {
   const bool game_shown = game_->isVisible();
   const QRect splash_place = splash_->geometry();
   const QRect game_place = game_->geometry();
-  const int page = game_->game->currentIndex();
+  QTabWidget* const tabs = uitest::FrameControls(*game_).tabs;
+  const int page = tabs->currentIndex();
 
   uitest::Click(label);
   QCOMPARE(catcher_->opened, QList<QUrl>{bulls::MakerSite()});
@@ -183,12 +190,12 @@ void TestShellLinks::clickOpensTheMakersSiteAndChangesNothingElse() {
   QCOMPARE(game_->isVisible(), game_shown);
   QCOMPARE(splash_->geometry(), splash_place);
   QCOMPARE(game_->geometry(), game_place);
-  QCOMPARE(game_->game->currentIndex(), page);
+  QCOMPARE(tabs->currentIndex(), page);
   QCOMPARE(label->text(), bulls::MakerSiteText());
 }
 
 void TestShellLinks::pressOnLabelReleasedElsewhereOpensNothing() {
-  bulls::LinkLabel* label = Label(QStringLiteral("Label14"));
+  bulls::LinkLabel* label = Label(QStringLiteral("frame.link"));
   QVERIFY(label != nullptr);
   QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
   QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 30, label->height() / 2));
@@ -241,17 +248,17 @@ void TestShellLinks::linkReadsInEveryScheme_data() {
   QTest::addColumn<bool>("navy");
   for (const uitest::Scheme& scheme : uitest::kSchemes) {
     const bool light = QByteArray(scheme.name).startsWith("light");
-    for (const char* which : {"Label2", "Label14"}) {
+    for (const char* which : {"splash.link", "frame.link"}) {
       const QByteArray row = QByteArray(which) + ", " + scheme.name;
       // The splash window's link stands on its own white in every scheme.
       QTest::newRow(row.constData()) << QString::fromLatin1(which) << uitest::PaletteOf(scheme)
-                                     << (light || QByteArray(which) == "Label2");
+                                     << (light || QByteArray(which) == "splash.link");
     }
   }
   QPalette readable_link = uitest::PaletteOf(uitest::kSchemes[2]);
   readable_link.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
   QTest::newRow("Label14, dark with a link colour that reads")
-      << QStringLiteral("Label14") << readable_link << false;
+      << QStringLiteral("frame.link") << readable_link << false;
 }
 
 // Navy exactly wherever it reads; elsewhere the colour the label's own rule picks for what it
@@ -292,7 +299,7 @@ void TestShellLinks::linkReadsInEveryScheme() {
 
 // A desktop that turns dark while the game runs (and light again) takes the link along.
 void TestShellLinks::linkFollowsASchemeChangedWhileShown() {
-  bulls::LinkLabel* label = Label(QStringLiteral("Label14"));
+  bulls::LinkLabel* label = Label(QStringLiteral("frame.link"));
   QVERIFY(label != nullptr);
   QCOMPARE(label->palette().color(QPalette::WindowText), kNavy);
   {
@@ -309,7 +316,7 @@ void TestShellLinks::keyboardFocusFramesTheLinkAroundItsText_data() {
   QTest::addColumn<QString>("which");
   QTest::addColumn<QPalette>("palette");
   for (const uitest::Scheme& scheme : uitest::kSchemes) {
-    for (const char* which : {"Label2", "Label14"}) {
+    for (const char* which : {"splash.link", "frame.link"}) {
       const QByteArray row = QByteArray(which) + ", " + scheme.name;
       QTest::newRow(row.constData()) << QString::fromLatin1(which) << uitest::PaletteOf(scheme);
     }

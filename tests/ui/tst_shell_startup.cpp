@@ -11,6 +11,7 @@
 
 #include "app/startup.h"
 #include "layout/formstates.h"
+#include "support/pages.h"
 #include "support/uitest.h"
 #include "ui/banner/banner.h"
 #include "ui/unit1/Unit1.h"
@@ -74,7 +75,7 @@ class Environment {
 
 void HandOver() {
   for (int i = 0; i < 3; ++i) Form2->Timer1Timer();
-  uitest::Click(Form2->Button1);
+  uitest::Click(uitest::SplashControls(*Form2).next);
 }
 
 }  // namespace
@@ -191,8 +192,10 @@ void TestShellStartup::startUpShowsTheSplashWindowAndBuildsTheHiddenGameWindow()
   QVERIFY(Form2->isVisible());
   QVERIFY(!Form1->isVisible());
   QCOMPARE(SplashState, 1);
-  QVERIFY(Form2->Timer1->isActive());
-  QVERIFY(Form2->Timer2->isActive());
+  const uitest::SplashControls splash(*Form2);
+  QVERIFY(splash.Complete());
+  QVERIFY(splash.slideTimer->isActive());
+  QVERIFY(splash.progressTimer->isActive());
   // The game window's creation built the list of all numbers (its cell 0 is no count).
   const bulls::TVariantList& all = Form1->engine.AllVariants;
   QCOMPARE(all[1], 123);
@@ -217,13 +220,13 @@ void TestShellStartup::generatorIsSeededFromTheClock() {
 }
 
 void TestShellStartup::everyWayOfClosingTheGameWindowEndsTheProgram_data() {
-  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("button");  // by the fixture's part and name for it
   QTest::addColumn<int>("page");
-  QTest::newRow("Выход, computer guesses") << "Button_komp_exit" << 0;
-  QTest::newRow("Выход, human guesses") << "Button_chel_exit" << 1;
-  QTest::newRow("Выход, test bench") << "Button_test_exit" << 2;
-  QTest::newRow("Выход, help") << "Button_spravkaexit" << 3;
-  QTest::newRow("Выход, creators") << "Button_sozdexit" << 4;
+  QTest::newRow("Выход, computer guesses") << "komp.exit" << 0;
+  QTest::newRow("Выход, human guesses") << "chel.exit" << 1;
+  QTest::newRow("Выход, test bench") << "bench.exit" << 2;
+  QTest::newRow("Выход, help") << "frame.helpExit" << 3;
+  QTest::newRow("Выход, creators") << "frame.creatorsExit" << 4;
   QTest::newRow("close box") << "" << 0;
   QTest::newRow("close box on the help page") << "" << 3;
 }
@@ -232,15 +235,18 @@ void TestShellStartup::everyWayOfClosingTheGameWindowEndsTheProgram() {
   QFETCH(QString, button);
   QFETCH(int, page);
   bulls::StartUp();
+  const uitest::WindowControls controls(*Form1);
+  QVERIFY(controls.Complete());
+  QTabWidget* const tabs = controls.frame.tabs;
   QPushButton* exit = nullptr;
   if (!button.isEmpty()) {
-    exit = Form1->findChild<QPushButton*>(button);
+    exit = controls.Control<QPushButton>(button);
     if (exit == nullptr) QSKIP("this page has no exit button yet");
   }
   const int code = RunLoop(
-      [exit, page] {
+      [exit, page, tabs] {
         HandOver();
-        Form1->game->setCurrentIndex(page);
+        tabs->setCurrentIndex(page);
         if (exit != nullptr) {
           uitest::Click(exit);
         } else {

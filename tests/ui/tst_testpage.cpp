@@ -75,9 +75,9 @@ struct PaintSeen {
 
 class PaintRecorder : public QObject {
  public:
-  explicit PaintRecorder(TForm1* form) : form_(form) {
-    form_->StaticText1->installEventFilter(this);
-    form_->ProgressBar_test->installEventFilter(this);
+  explicit PaintRecorder(const uitest::TestBenchPage* page) : page_(page) {
+    page_->progressText->installEventFilter(this);
+    page_->progress->installEventFilter(this);
   }
   bool recording = false;
   QVector<PaintSeen> seen;
@@ -94,18 +94,15 @@ class PaintRecorder : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (recording && event->type() == QEvent::Paint) {
-      seen << PaintSeen{watched->objectName(),
-                        form_->StaticText1->text(),
-                        form_->ProgressBar_test->value(),
-                        form_->engine.Variants[0],
-                        form_->engine.Variants[1],
-                        form_->Memo_Test->document()->blockCount()};
+      seen << PaintSeen{watched->objectName(),          page_->progressText->text(),
+                        page_->progress->value(),       page_->form.engine.Variants[0],
+                        page_->form.engine.Variants[1], page_->log->document()->blockCount()};
     }
     return false;
   }
 
  private:
-  TForm1* form_;
+  const uitest::TestBenchPage* page_;
 };
 
 // What the engine measures, played apart from the window: a fresh engine, or a copy of the
@@ -177,31 +174,32 @@ void TestPage::cleanup() {
 }
 
 void TestPage::controlsStandWhereTheyBelong_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QString>("name");    // the fixture's name for the control
+  QTest::addColumn<QString>("parent");  // the same, or "page"
   QTest::addColumn<QRect>("place");
-  const QString page = QStringLiteral("TabSheet5");
-  const QString box = QStringLiteral("GroupBox1");
-  QTest::newRow("Label16") << "Label16" << page << QRect(16, 16, 256, 13);
-  QTest::newRow("Memo_Test") << "Memo_Test" << page << QRect(16, 40, 329, 289);
-  QTest::newRow("RadioGroup_Test") << "RadioGroup_Test" << page << QRect(360, 35, 129, 97);
-  QTest::newRow("Button_Test") << "Button_Test" << page << QRect(385, 148, 75, 25);
-  QTest::newRow("Button1") << "Button1" << page << QRect(384, 185, 75, 25);
-  QTest::newRow("Button_test_exit") << "Button_test_exit" << page << QRect(385, 220, 75, 25);
-  QTest::newRow("GroupBox1") << "GroupBox1" << page << QRect(360, 256, 129, 73);
-  QTest::newRow("TrackBar_test") << "TrackBar_test" << box << QRect(8, 28, 94, 32);
-  QTest::newRow("Label18") << "Label18" << box << QRect(104, 33, 6, 13);
-  QTest::newRow("ProgressBar_test") << "ProgressBar_test" << page << QRect(16, 344, 465, 17);
-  QTest::newRow("StaticText1") << "StaticText1" << page << QRect(208, 364, 96, 17);
+  const QString page = QStringLiteral("page");
+  const QString box = QStringLiteral("repeatsBox");
+  QTest::newRow("note") << "note" << page << QRect(16, 16, 256, 13);
+  QTest::newRow("log") << "log" << page << QRect(16, 40, 329, 289);
+  QTest::newRow("style") << "style" << page << QRect(360, 35, 129, 97);
+  QTest::newRow("Тест") << "run" << page << QRect(385, 148, 75, 25);
+  QTest::newRow("Очистить") << "clear" << page << QRect(384, 185, 75, 25);
+  QTest::newRow("Выход") << "exit" << page << QRect(385, 220, 75, 25);
+  QTest::newRow("repeats box") << "repeatsBox" << page << QRect(360, 256, 129, 73);
+  QTest::newRow("repeats slider") << "repeats" << box << QRect(8, 28, 94, 32);
+  QTest::newRow("repeats shown") << "repeatsShown" << box << QRect(104, 33, 6, 13);
+  QTest::newRow("progress bar") << "progress" << page << QRect(16, 344, 465, 17);
+  QTest::newRow("progress text") << "progressText" << page << QRect(208, 364, 96, 17);
 }
 
 void TestPage::controlsStandWhereTheyBelong() {
   QFETCH(QString, name);
   QFETCH(QString, parent);
   QFETCH(QRect, place);
-  auto* w = form()->findChild<QWidget*>(name);
+  QWidget* w = t->Role(name);
   QVERIFY2(w != nullptr, qPrintable(name));
-  QCOMPARE(w->parentWidget()->objectName(), parent);
+  QCOMPARE(w->parentWidget(),
+           parent == QLatin1String("page") ? t->frame.benchTab : t->Role(parent));
   if (auto* label = qobject_cast<QLabel*>(w)) {
     // Labels size themselves to their text in the window's font; their left and top edges stay.
     QCOMPARE(label->pos(), place.topLeft());
@@ -370,7 +368,7 @@ void TestPage::progressIsPaintedWhileTheRunGoesOn() {
   // What the run logs before it plays.
   const qsizetype opening = bulls::ReportOpening(bulls::Style::AtRandom, 0).size();
 
-  PaintRecorder recorder(form());
+  PaintRecorder recorder(t.get());
   bulls::RandomGenerator random;
   QString shownAtStart;
   int barAtStart = -1;
@@ -399,13 +397,12 @@ void TestPage::progressIsPaintedWhileTheRunGoesOn() {
 
     QCOMPARE(shownAtStart, Progress(run == 1 ? 0 : 100));
     QCOMPARE(barAtStart, run == 1 ? 0 : 100);
-    for (const QString& widget :
-         {QStringLiteral("StaticText1"), QStringLiteral("ProgressBar_test")}) {
+    for (const QString& widget : {t->progressText->objectName(), t->progress->objectName()}) {
       const QVector<PaintSeen> seen = recorder.Of(widget);
       QCOMPARE(seen.size(), 100);
       for (int p = 1; p <= 100; ++p) {
         const PaintSeen& s = seen[p - 1];
-        if (widget == QStringLiteral("StaticText1")) {
+        if (widget == t->progressText->objectName()) {
           QCOMPARE(s.text, Progress(p));
         } else {
           QCOMPARE(s.value, p);
@@ -449,8 +446,9 @@ void TestPage::runSelectsItsStyleOnTheComputerPage_data() {
 void TestPage::runSelectsItsStyleOnTheComputerPage() {
   QFETCH(int, tested);
   QFETCH(int, before);
-  auto* stil = Find<bulls::RadioGroup>(form(), "RadioGroup_stil");
-  QVERIFY(stil != nullptr);
+  const uitest::KompControls komp(*form());
+  QVERIFY(komp.Complete());
+  bulls::RadioGroup* stil = komp.style;
   stil->SetItemIndex(before);
   QCOMPARE(stil->ItemIndex(), before);
 
@@ -459,8 +457,8 @@ void TestPage::runSelectsItsStyleOnTheComputerPage() {
     spies.push_back(std::make_unique<QSignalSpy>(item, &QAbstractButton::toggled));
     spies.push_back(std::make_unique<QSignalSpy>(item, &QAbstractButton::clicked));
   }
-  auto* proposal = Find<QLineEdit>(form(), "Edit_komp_variant");
-  auto* kompLog = Find<QPlainTextEdit>(form(), "Memo_komp_hod");
+  QLineEdit* proposal = komp.proposal;
+  QPlainTextEdit* kompLog = komp.log;
   const QString proposalBefore = proposal->text();
   const QStringList kompLogBefore = uitest::LogLines(kompLog);
 
@@ -479,16 +477,18 @@ void TestPage::runSelectsItsStyleOnTheComputerPage() {
 }
 
 void TestPage::computerGameGoesOnWithWhatTheRunLeft() {
-  auto* kompPage = Find<QWidget>(form(), "TabSheet1");
-  auto* kompLog = Find<QPlainTextEdit>(form(), "Memo_komp_hod");
-  auto* proposal = Find<QLineEdit>(form(), "Edit_komp_variant");
+  const uitest::KompControls komp(*form());
+  QVERIFY(komp.Complete());
+  QWidget* kompPage = t->frame.kompTab;
+  QPlainTextEdit* kompLog = komp.log;
+  QLineEdit* proposal = komp.proposal;
   t->ChoosePage(kompPage);
-  Click(Find<QPushButton>(form(), "Button_komp_newgame"));
+  Click(komp.newgame);
   const QString proposalBefore = proposal->text();
   const QStringList logBefore = uitest::LogLines(kompLog);
   QCOMPARE(proposalBefore, Proposal(bulls::NumberText(form()->engine.CurrentVariant)));
 
-  t->ChoosePage(Find<QWidget>(form(), "TabSheet5"));
+  t->ChoosePage(t->frame.benchTab);
   Run(0, 1);
   const std::int32_t movesLeft = form()->engine.KompMoves;
   QCOMPARE(proposal->text(), proposalBefore);
@@ -497,11 +497,11 @@ void TestPage::computerGameGoesOnWithWhatTheRunLeft() {
   // With verification on, 4 bulls against the secret 9876 is accepted only if the proposal in
   // play is the run's last one, 9876; the move count goes on from the run's last game.
   t->ChoosePage(kompPage);
-  QVERIFY(Find<QCheckBox>(form(), "CheckBox_proverka")->isChecked());
-  uitest::TypeKeys(Find<QLineEdit>(form(), "Edit_komp_prov_chislo"), "9876");
-  uitest::TypeKeys(Find<QLineEdit>(form(), "Edit_komp_game_b"), "4");
-  uitest::TypeKeys(Find<QLineEdit>(form(), "Edit_komp_game_k"), "0");
-  Click(Find<QPushButton>(form(), "Button_komp_nextshag"));
+  QVERIFY(komp.check->isChecked());
+  uitest::TypeKeys(komp.secret, "9876");
+  uitest::TypeKeys(komp.bulls, "4");
+  uitest::TypeKeys(komp.cows, "0");
+  Click(komp.next);
   QCOMPARE(t->boxes.Texts(), QStringList{});
   QCOMPARE(proposal->text(), KompFound("9876"));
   QVERIFY(uitest::LogLines(kompLog).contains(KompMoves(movesLeft + 1)));

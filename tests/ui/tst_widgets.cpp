@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <optional>
 
+#include "support/designtexts.h"
 #include "support/localeclock.h"
 #include "support/uitest.h"
 #include "text/texts.h"
@@ -118,8 +119,8 @@ void SharedWidgetsTest::errorBox_data() {
   // clang-format on
 }
 
-// Modal (the catcher finds only modal boxes), caption "ошибка", one OK, no icon; the caller goes on
-// once it is closed.
+// Modal (the catcher finds only modal boxes), the error caption, one OK, no icon; the caller goes
+// on once it is closed.
 void SharedWidgetsTest::errorBox() {
   QFETCH(QString, text);
   QWidget owner;
@@ -129,7 +130,7 @@ void SharedWidgetsTest::errorBox() {
   bulls::ShowErrorBox(&owner, bulls::ErrorCaption(), text, bulls::CloseButtonName());
   QCOMPARE(catcher.boxes.size(), 1);
   QCOMPARE(catcher.Texts(), QStringList{text});
-  QCOMPARE(catcher.boxes.first().caption, QStringLiteral("ошибка"));
+  QCOMPARE(catcher.boxes.first().caption, testsupport::kErrorCaption);
   QCOMPARE(catcher.boxes.first().buttonCount, 1);
   QCOMPARE(catcher.boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   QCOMPARE(catcher.boxes.first().icon, QMessageBox::NoIcon);

@@ -29,6 +29,8 @@
 
 #include "layout/formstates.h"
 #include "layout/wayland.h"
+#include "support/forms.h"
+#include "support/pages.h"
 #include "support/uitest.h"
 #include "text/texts.h"
 #include "ui/banner/banner.h"
@@ -588,7 +590,7 @@ void TestWindowFrames::theStripGoesInFullScreenAndComesBack() {
 // in their tool tips; out of the keyboard's way.
 void TestWindowFrames::stripButtonsAreMinimizeThenCloseOnTheRight() {
   QWidget window;
-  window.resize(399, 317);
+  window.resize(uitest::FormSize<Ui::TForm2>());
   // An icon of one colour, all of it opaque, to find where the strip paints it.
   QPixmap icon(64, 64);
   icon.fill(QColor(0, 200, 0));
@@ -631,7 +633,7 @@ void TestWindowFrames::stripButtonsAreMinimizeThenCloseOnTheRight() {
 // minimizes it.
 void TestWindowFrames::stripCloseClosesAndMinimizeMinimizes() {
   ClosingWindow window;
-  window.resize(399, 317);
+  window.resize(uitest::FormSize<Ui::TForm2>());
   auto* strip =
       new bulls::TitleStrip(&window, bulls::MinimizeButtonName(), bulls::CloseButtonName());
   ShowAndWait(&window);
@@ -660,7 +662,7 @@ void TestWindowFrames::stripMovesTheWindowOnTheLeftButtonOnly() {
   QFETCH(bool, moves);
   QWidget window;
   window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  window.resize(399, 317);
+  window.resize(uitest::FormSize<Ui::TForm2>());
   window.move(100, 100);
   auto* strip =
       new bulls::TitleStrip(&window, bulls::MinimizeButtonName(), bulls::CloseButtonName());
@@ -709,12 +711,16 @@ void TestWindowFrames::splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked_data() {
 void TestWindowFrames::splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked() {
   QFETCH(bool, own);
   bulls::SetDrawOwnTitleBars(false);
+  const QSize size = uitest::FormSize<Ui::TForm2>();
   TForm2 plain;
   QMap<QString, QRect> form;
   for (QWidget* control : plain.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     form.insert(control->objectName(), control->geometry());
   }
-  QVERIFY(form.contains(QStringLiteral("Button1")) && form.contains(QStringLiteral("Image1")));
+  const uitest::SplashControls controls(plain);
+  QVERIFY(controls.Complete());
+  QVERIFY(form.contains(controls.next->objectName()) &&
+          form.contains(controls.picture1->objectName()));
 
   bulls::SetDrawOwnTitleBars(own);
   TForm2 splash;
@@ -725,12 +731,12 @@ void TestWindowFrames::splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked() {
     QVERIFY(strip == nullptr);
     QCOMPARE(flags, plain.windowFlags());
     QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(splash.size(), QSize(399, 317));
+    QCOMPARE(splash.size(), size);
   } else {
     QVERIFY(strip != nullptr);
     QCOMPARE(flags, Qt::Window | Qt::FramelessWindowHint);
-    QCOMPARE(splash.size(), QSize(399, 317 + bulls::TitleStrip::kHeight));
-    QCOMPARE(strip->geometry(), QRect(0, 0, 399, bulls::TitleStrip::kHeight));
+    QCOMPARE(splash.size(), size + QSize(0, bulls::TitleStrip::kHeight));
+    QCOMPARE(strip->geometry(), QRect(0, 0, size.width(), bulls::TitleStrip::kHeight));
     QVERIFY(strip->isVisible());
   }
   const int below = own ? bulls::TitleStrip::kHeight : 0;
@@ -744,13 +750,13 @@ void TestWindowFrames::splashDrawsItsOwnBarAboveTheFormOnlyWhereAsked() {
   splash.setWindowState(Qt::WindowFullScreen);
   QTRY_COMPARE(splash.size(), splash.screen()->geometry().size());
   QVERIFY(!strip->isVisible());
-  const QPoint middle((splash.width() - 399) / 2, (splash.height() - 317) / 2);
+  const QPoint middle((splash.width() - size.width()) / 2, (splash.height() - size.height()) / 2);
   for (auto it = form.cbegin(); it != form.cend(); ++it) {
     QWidget* control = splash.findChild<QWidget*>(it.key(), Qt::FindDirectChildrenOnly);
     QCOMPARE(control->geometry(), it.value().translated(middle));
   }
   splash.setWindowState(Qt::WindowNoState);
-  QTRY_COMPARE(splash.size(), QSize(399, 317 + bulls::TitleStrip::kHeight));
+  QTRY_COMPARE(splash.size(), size + QSize(0, bulls::TitleStrip::kHeight));
   QVERIFY(strip->isVisible());
   for (auto it = form.cbegin(); it != form.cend(); ++it) {
     QWidget* control = splash.findChild<QWidget*>(it.key(), Qt::FindDirectChildrenOnly);

@@ -14,7 +14,6 @@
 #include "text/texts.h"
 #include "ui/program.h"
 #include "ui/unit1/Unit1.h"
-#include "ui_banner.h"
 #include "widgets/keyboard.h"
 #include "widgets/linklabel.h"
 #include "widgets/titlestrip.h"
@@ -56,17 +55,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
   Timer1->start();
 
-  Ui::TForm2 ui;
-  ui.setupUi(this);
-  Image1 = ui.Image1;
-  Image2 = ui.Image2;
-  Image3 = ui.Image3;
-  ProgressBar1 = ui.ProgressBar1;
-  Image4 = ui.Image4;
-  Label1 = ui.Label1;
-  Label2 = ui.Label2;
+  Ui::TForm2::setupUi(this);
+  // The form gives the window its size; a title strip of the window's own comes on top of it.
+  const QSize form_size = size();
   Label2->setText(bulls::MakerSiteText());
-  Button1 = ui.Button1;
 
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -89,7 +81,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     strip = new bulls::TitleStrip(this, bulls::MinimizeButtonName(), bulls::CloseButtonName());
   }
   setWindowFlags(flags);
-  bulls::KeepFormInEveryState(this, QSize(399, 317), strip);
+  bulls::KeepFormInEveryState(this, form_size, strip);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setWindowIcon(bulls::ProgramIcon());

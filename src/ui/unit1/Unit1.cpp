@@ -14,7 +14,6 @@
 #include "text/texts.h"
 #include "ui/banner/banner.h"
 #include "ui/program.h"
-#include "ui_Unit1.h"
 #include "widgets/keyboard.h"
 #include "widgets/linklabel.h"
 
@@ -43,22 +42,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   // As the start-up does, for a window made without it (the tests make theirs so).
   bulls::UseDesignFonts();
   bulls::InstallAccessibility();
-  Ui::TForm1 ui;
-  ui.setupUi(this);
-  game = ui.game;
-  TabSheet1 = ui.TabSheet1;
-  TabSheet2 = ui.TabSheet2;
-  TabSheet5 = ui.TabSheet5;
-  TabSheet3 = ui.TabSheet3;
-  TabSheet4 = ui.TabSheet4;
-  Memo_spravka = ui.Memo_spravka;
-  Button_spravkaexit = ui.Button_spravkaexit;
-  Label14 = ui.Label14;
-  Button_sozdexit = ui.Button_sozdexit;
+  Ui::TForm1::setupUi(this);
   Label14->setText(bulls::MakerSiteText());
 
-  // The outer size follows from the client size; pinning the client pins the window.
-  bulls::KeepFormInEveryState(this, QSize(520, 424));
+  // The outer size follows from the client size, the form's; pinning the client pins the window.
+  bulls::KeepFormInEveryState(this, size());
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setWindowIcon(bulls::ProgramIcon());

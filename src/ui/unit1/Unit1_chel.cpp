@@ -8,32 +8,12 @@
 #include "access/announcer.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
-#include "ui_chel_page.h"
 #include "widgets/errorbox.h"
 #include "widgets/gamelog.h"
 #include "widgets/keyboard.h"
 
 void TForm1::SetupChelPage() {
-  Ui::ChelPage ui;
-  ui.setupUi(TabSheet2);
-
-  chel_game = ui.chel_game;
-  Label9 = ui.Label9;
-  Edit_chel_variant = ui.Edit_chel_variant;
-  Button_chel_nextshag = ui.Button_chel_nextshag;
-  Label10 = ui.Label10;
-  Label11 = ui.Label11;
-  Edit_chel_b = ui.Edit_chel_b;
-  Label12 = ui.Label12;
-  Edit_chel_k = ui.Edit_chel_k;
-  Button_chel_newgame = ui.Button_chel_newgame;
-  Button_chel_exit = ui.Button_chel_exit;
-  chel_slabo = ui.chel_slabo;
-  Label13 = ui.Label13;
-  Button_slabo = ui.Button_slabo;
-  Edit_chel_slabo = ui.Edit_chel_slabo;
-  chel_hod = ui.chel_hod;
-  Memo_chel_hod = ui.Memo_chel_hod;
+  Ui::ChelPage::setupUi(TabSheet2);
 
   connect(Button_chel_newgame, &QPushButton::clicked, this, &TForm1::Button_chel_newgameClick);
   connect(Button_chel_nextshag, &QPushButton::clicked, this, &TForm1::Button_chel_nextshagClick);

@@ -10,7 +10,6 @@
 #include "access/announcer.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
-#include "ui_komp_page.h"
 #include "widgets/errorbox.h"
 #include "widgets/gamelog.h"
 #include "widgets/keyboard.h"
@@ -35,34 +34,7 @@ QString MaybeThisLine(bulls::Number n) {
 }  // namespace
 
 void TForm1::SetupKompPage() {
-  Ui::KompPage ui;
-  ui.setupUi(TabSheet1);
-
-  komp_game = ui.komp_game;
-  Edit_komp_variant = ui.Edit_komp_variant;
-  Label1 = ui.Label1;
-  Label2 = ui.Label2;
-  Edit_komp_game_b = ui.Edit_komp_game_b;
-  Label3 = ui.Label3;
-  Edit_komp_game_k = ui.Edit_komp_game_k;
-  Button_komp_nextshag = ui.Button_komp_nextshag;
-  CheckBox_proverka = ui.CheckBox_proverka;
-  Button_komp_newgame = ui.Button_komp_newgame;
-  RadioGroup_stil = ui.RadioGroup_stil;
-  Button_komp_exit = ui.Button_komp_exit;
-
-  komp_proverka = ui.komp_proverka;
-  Label4 = ui.Label4;
-  Edit_komp_prov_chislo = ui.Edit_komp_prov_chislo;
-  Button_komp_prov_start = ui.Button_komp_prov_start;
-  Label5 = ui.Label5;
-  Edit_komp_prov_b = ui.Edit_komp_prov_b;
-  Label6 = ui.Label6;
-  Edit_komp_prov_k = ui.Edit_komp_prov_k;
-  Button_komp_prov_vvesti = ui.Button_komp_prov_vvesti;
-
-  komp_hod = ui.komp_hod;
-  Memo_komp_hod = ui.Memo_komp_hod;
+  Ui::KompPage::setupUi(TabSheet1);
 
   connect(Button_komp_newgame, &QPushButton::clicked, this, &TForm1::Button_komp_newgameClick);
   connect(Button_komp_nextshag, &QPushButton::clicked, this, &TForm1::Button_komp_nextshagClick);

@@ -11,7 +11,6 @@
 #include "access/announcer.h"
 #include "text/texts.h"
 #include "ui/unit1/Unit1.h"
-#include "ui_testbench_page.h"
 #include "widgets/gamelog.h"
 #include "widgets/radiogroup.h"
 
@@ -48,20 +47,7 @@ void ShowProgress(QLabel* text, QProgressBar* bar, int percent) {
 }  // namespace
 
 void TForm1::SetupTestbenchPage() {
-  Ui::TestbenchPage ui;
-  ui.setupUi(TabSheet5);
-
-  Label16 = ui.Label16;
-  Memo_Test = ui.Memo_Test;
-  RadioGroup_Test = ui.RadioGroup_Test;
-  Button_Test = ui.Button_Test;
-  Button1 = ui.Button1;
-  Button_test_exit = ui.Button_test_exit;
-  GroupBox1 = ui.GroupBox1;
-  TrackBar_test = ui.TrackBar_test;
-  Label18 = ui.Label18;
-  ProgressBar_test = ui.ProgressBar_test;
-  StaticText1 = ui.StaticText1;
+  Ui::TestbenchPage::setupUi(TabSheet5);
 
   connect(Button_Test, &QPushButton::clicked, this, &TForm1::TestClick);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

@@ -5,32 +5,21 @@
 #include <QWidget>
 #include <cstdint>
 
-namespace bulls {
-class LinkLabel;
-}
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include "ui_banner.h"
+
 class QTimer;
 
-class TForm2 : public QWidget {
+// The controls are the form's own members; the two timers, which a form cannot hold, are made
+// in code.
+class TForm2 : public QWidget, public Ui::TForm2 {
   Q_OBJECT
 
  public:
   explicit TForm2(QWidget* parent = nullptr);
   ~TForm2() override;
 
-  // Controls, in the order the game has always declared them.
   QTimer* Timer1 = nullptr;
-  QLabel* Image1 = nullptr;
-  QLabel* Image2 = nullptr;
-  QLabel* Image3 = nullptr;
-  QProgressBar* ProgressBar1 = nullptr;
   QTimer* Timer2 = nullptr;
-  QLabel* Image4 = nullptr;
-  QLabel* Label1 = nullptr;
-  bulls::LinkLabel* Label2 = nullptr;
-  QPushButton* Button1 = nullptr;
 
   // Handlers, in the order the game has always declared them; the timers' handlers are also what a
   // test calls to step the slideshow without waiting for it.

@@ -7,91 +7,24 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "ui_Unit1.h"
+#include "ui_chel_page.h"
+#include "ui_komp_page.h"
+#include "ui_testbench_page.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QSlider;
-class QTabWidget;
-
-namespace bulls {
-class LinkLabel;
-class RadioGroup;
-}  // namespace bulls
-
-class TForm1 : public QWidget {
+// The controls are the forms' own members, each declared once, in its form: the frame's and then
+// each game page's, reached by their names as the handlers always have. A page's form is set up
+// on its tab page of the frame.
+class TForm1 : public QWidget,
+               public Ui::TForm1,
+               public Ui::KompPage,
+               public Ui::ChelPage,
+               public Ui::TestbenchPage {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
-
-  // Controls, in the order the game has always declared them.
-  QTabWidget* game = nullptr;
-  QWidget* TabSheet1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QPlainTextEdit* Memo_komp_hod = nullptr;
-  QLineEdit* Edit_komp_game_k = nullptr;
-  QLineEdit* Edit_komp_game_b = nullptr;
-  QPushButton* Button_komp_nextshag = nullptr;
-  QGroupBox* komp_proverka = nullptr;
-  QLabel* Label4 = nullptr;
-  QCheckBox* CheckBox_proverka = nullptr;
-  QLineEdit* Edit_komp_prov_chislo = nullptr;
-  QPushButton* Button_komp_prov_start = nullptr;
-  QWidget* TabSheet2 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLineEdit* Edit_komp_prov_b = nullptr;
-  QLabel* Label6 = nullptr;
-  QLineEdit* Edit_komp_prov_k = nullptr;
-  QPushButton* Button_komp_prov_vvesti = nullptr;
-  QGroupBox* komp_game = nullptr;
-  QLineEdit* Edit_komp_variant = nullptr;
-  QPushButton* Button_komp_newgame = nullptr;
-  bulls::RadioGroup* RadioGroup_stil = nullptr;
-  QPushButton* Button_komp_exit = nullptr;
-  QPlainTextEdit* Memo_chel_hod = nullptr;
-  QLabel* Label9 = nullptr;
-  QLineEdit* Edit_chel_variant = nullptr;
-  QPushButton* Button_chel_nextshag = nullptr;
-  QLabel* Label10 = nullptr;
-  QLabel* Label11 = nullptr;
-  QLabel* Label12 = nullptr;
-  QLineEdit* Edit_chel_b = nullptr;
-  QLineEdit* Edit_chel_k = nullptr;
-  QPushButton* Button_chel_newgame = nullptr;
-  QPushButton* Button_chel_exit = nullptr;
-  QGroupBox* chel_game = nullptr;
-  QGroupBox* chel_slabo = nullptr;
-  QPushButton* Button_slabo = nullptr;
-  QLabel* Label13 = nullptr;
-  QLineEdit* Edit_chel_slabo = nullptr;
-  QGroupBox* komp_hod = nullptr;
-  QGroupBox* chel_hod = nullptr;
-  QWidget* TabSheet3 = nullptr;
-  QWidget* TabSheet4 = nullptr;
-  bulls::LinkLabel* Label14 = nullptr;
-  QPlainTextEdit* Memo_spravka = nullptr;
-  QPushButton* Button_spravkaexit = nullptr;
-  QPushButton* Button_sozdexit = nullptr;
-  QWidget* TabSheet5 = nullptr;
-  QLabel* Label16 = nullptr;
-  QPlainTextEdit* Memo_Test = nullptr;
-  bulls::RadioGroup* RadioGroup_Test = nullptr;
-  QPushButton* Button_Test = nullptr;
-  QPushButton* Button_test_exit = nullptr;
-  QProgressBar* ProgressBar_test = nullptr;
-  QSlider* TrackBar_test = nullptr;
-  QLabel* Label18 = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QLabel* StaticText1 = nullptr;
-  QPushButton* Button1 = nullptr;
 
   // Handlers, in the order the game has always declared them.
   void Button_komp_exitClick();
