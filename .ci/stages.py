@@ -116,6 +116,13 @@ def plan(logs):
     ]:
         add(job, f"{NAMES.get(own, own)}: {title}", ["bash", f"scripts/ci/{job}", own],
             needs=[f"build-{own}"] if reads else [], env=shared if reads else {})
+    # This machine's windows and screen reader last, on a machine no longer building: Qt 6.4's
+    # Wayland plugin, under the load of the builds beside it, once crashed in its own event
+    # thread (wl_proxy_unref's assertion, a sway row); the roots' desktops are later Qts.
+    quiet = {"host-screen-reader", "host-desktop"}
+    for stage in stages:
+        if stage.key in quiet:
+            stage.after += [s.key for s in stages if s.key not in quiet]
     return stages
 
 
