@@ -12,7 +12,7 @@ summary at the end gives each stage's result and time, and the last lines of eac
     .ci/run STAGE...        those stages, and the ones they read from
     .ci/run --list          the stages, with what each runs
 
-BULLS_CI_SLOTS sets how many stages run at once (default a third of the cores, at least 3),
+BULLS_CI_SLOTS sets how many stages run at once (default a third of the cores, at least 2),
 BULLS_CI_LOGS where the logs go (default build/ci).
 """
 
@@ -225,9 +225,9 @@ def main(argv):
     if argv:
         stages = wanted(stages, argv)
     cores = len(os.sched_getaffinity(0))
-    # At least three: on two cores, two stages side by side left the cores a third idle (their
-    # package installs, the desktops' and the screen reader's waits).
-    slots = int(os.environ.get("BULLS_CI_SLOTS", max(3, cores // 3)))
+    # At least two. On two cores three stages at once leave the sanitizer tree's random play a
+    # third of a core, and it outlasts its four minutes; two keep the cores busy (95 % of a run).
+    slots = int(os.environ.get("BULLS_CI_SLOTS", max(2, cores // 3)))
     jobs = max(2, (2 * cores) // slots)
     logs.mkdir(parents=True, exist_ok=True)
     say(f"=== {len(stages)} stages, {slots} at a time, {jobs} jobs each, logs in {logs}")
